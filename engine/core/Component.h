@@ -1,0 +1,73 @@
+#pragma once
+// A component lives on one scene object and follows the usual engine lifecycle:
+// created -> Awake (first time its object is active) -> OnEnable (each time it becomes active and
+// enabled) -> Start (before its first update) -> FixedUpdate / Update while active and enabled ->
+// OnDisable (each time it stops being active and enabled) -> OnDestroy.
+#include <cstdint>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+class Collider2D;
+struct PointerEventData;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *m_object; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // True between OnEnable and OnDisable: the object is active in the hierarchy and this is enabled.
+    bool isActiveAndEnabled() const { return m_activeAndEnabled; }
+
+    // Lifecycle hooks, called by the scene.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Pointer events on this object's collider: pressed over it, every frame while the pointer stays
+    // down after that press, and released (wherever the pointer is then).
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    // Pointer events on this object's user-interface widget, delivered while input is on.
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+    // A trigger collider on this object started to overlap another collider.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+
+protected:
+    // Engine modules use these to register a component with their system; game code uses Awake.
+    virtual void OnAttach() {}
+    virtual void OnDetach() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_activeAndEnabled = false;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_inStartQueue = false;
+};
+
+}  // namespace engine

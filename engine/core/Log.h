@@ -1,0 +1,31 @@
+#pragma once
+// Three kinds of failure: a programming error asserts with a message (ENGINE_ASSERT), misuse is
+// logged and answered with a safe value (LogWarning), a broken file is an error value for the caller.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine {
+
+void LogWarning(std::string_view message);
+void LogError(std::string_view message);
+// Prints the message and aborts in debug builds; logs it in release builds.
+void ProgrammingError(std::string_view message, const char* file, int line);
+
+// The demangled name of a type, for messages ("LevelsController").
+std::string TypeName(const std::type_info& type);
+
+template <class... Parts>
+std::string Concat(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
+}  // namespace engine
+
+#define ENGINE_ASSERT(cond, ...)                                                          \
+    do {                                                                                  \
+        if (!(cond)) ::engine::ProgrammingError(::engine::Concat(__VA_ARGS__), __FILE__, __LINE__); \
+    } while (0)

@@ -1,0 +1,57 @@
+#pragma once
+// The draw list of one frame: what the engine wants on screen, in window pixels. Backends draw it;
+// nothing here knows SDL. Two equal lists draw the same picture, so a window may skip redrawing.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine::render {
+
+// A sprite is one of our SVG files, rasterised by the backend at the size it is shown.
+struct Sprite {
+    std::string path;  // relative to the assets folder, e.g. "sprites/snail.svg"
+    Vec2 nativeSize;   // the SVG's own size in its units (width, height); used for aspect and world size
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+enum class DrawKind { Solid, Sprite, Text };
+
+// Pixel rectangle in window coordinates, y down (the backend's convention): x, y is the top-left corner.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Solid;
+    PixelRect rect;             // the full, unrotated rectangle, before the fill is applied
+    float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
+    Color color;                // tint for sprites and texts, the colour itself for solids; clamped to 0..1
+    float fillX = 1;            // horizontal fill from the left, 0..1: only that part of the rectangle is drawn
+    const Sprite* sprite = nullptr;  // DrawKind::Sprite
+    bool flipX = false;
+    // DrawKind::Text
+    std::string text;      // UTF-8
+    float fontPixels = 0;  // font size in window pixels
+    bool bold = false;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = true;  // wrap lines at the rectangle's width
+    // Optional clip rectangle (window pixels); nothing outside it is drawn.
+    bool clipped = false;
+    PixelRect clip;
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+struct DrawList {
+    int width = 0, height = 0;  // window size in pixels
+    Color clearColor{0, 0, 0, 1};
+    std::vector<DrawItem> items;  // back to front
+    bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace engine::render
