@@ -52,6 +52,11 @@ public:
     virtual void OnEndDrag(const PointerEventData&) {}
     // A trigger collider on this object started to overlap another collider.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // True for components that take user-interface pointer events (buttons, drag handlers): a tap
+    // on a widget goes to the nearest object, itself or above it, that has one.
+    virtual bool ReceivesPointerEvents() const { return false; }
 
 protected:
     // Engine modules use these to register a component with their system; game code uses Awake.

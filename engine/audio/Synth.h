@@ -1,0 +1,21 @@
+#pragma once
+// The game's three sound effects, synthesised on the spot: no sound files ship with the game.
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class Synth {
+  public:
+    static constexpr int kSampleRate = 44100;
+    // Every effect peaks here (-3 dBFS), loud enough on a phone speaker with room to spare.
+    static constexpr float kPeakLevel = 0.7079458f;
+
+    // "buttonClick": a soft, short pop, a sine falling in pitch (about 60 ms).
+    static AudioClip MakeButtonClick();
+    // "errorSound": a friendly "bwom-bwom", two rounded buzzes, the second lower (about 400 ms).
+    static AudioClip MakeErrorSound();
+    // "nextLevelSound": a bright chime rising through a major arpeggio (about 600 ms).
+    static AudioClip MakeNextLevelSound();
+};
+
+}  // namespace engine

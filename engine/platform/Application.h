@@ -1,0 +1,54 @@
+#pragma once
+// Application services the game asks of the platform: opening a web address in the browser or store
+// application, quitting, the target frame rate and the multi-touch switch.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Application {
+public:
+    // Starts a program from its argument vector (argv[0] is looked up on PATH) without waiting for
+    // it; returns whether it was started. Tests put a recorder here in place of a real browser.
+    using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+    Application();
+
+    // Hands an "http://" or "https://" address to the desktop opener ("xdg-open"); the game keeps
+    // running. Anything else (other schemes, spaces, control or non-ASCII characters) is refused
+    // with a message on stderr. Returns whether the opener was started.
+    bool OpenURL(std::string_view url);
+    // The last address handed to the opener, whether or not the opener then started; empty if none.
+    const std::string& lastOpenedUrl() const { return m_lastOpenedUrl; }
+    void SetLauncher(Launcher launcher);
+
+    static bool IsOpenableUrl(std::string_view url);
+
+    // The launcher used unless another is set: posix_spawnp, never a shell. Children are reaped
+    // without blocking each time it runs; ReapFinishedLaunches() does the same on demand.
+    static bool SpawnWithoutWaiting(const std::vector<std::string>& argv);
+    // Reaps the programs started by SpawnWithoutWaiting that have ended; returns how many still run.
+    static std::size_t ReapFinishedLaunches();
+
+    void Quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+
+    // Frames per second the main loop aims at; 0 or less means as fast as the display allows.
+    void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
+    int targetFrameRate() const { return m_targetFrameRate; }
+
+    // With multi-touch off only the first touch acts as the pointer.
+    void SetMultiTouchEnabled(bool enabled) { m_multiTouchEnabled = enabled; }
+    bool multiTouchEnabled() const { return m_multiTouchEnabled; }
+
+private:
+    Launcher m_launcher;
+    std::string m_lastOpenedUrl;
+    bool m_quitRequested = false;
+    int m_targetFrameRate = 60;
+    bool m_multiTouchEnabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,385 @@
+#include "engine/platform/Preferences.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <vector>
+
+namespace engine {
+
+static_assert(sizeof(int) == sizeof(std::int32_t), "preference values are 32-bit integers");
+
+namespace {
+
+constexpr std::string_view kHeader = "# snailbrain preferences 1";
+constexpr std::size_t kMaxKeyLength = 64;
+// Far above any real file (a few short lines); a bigger one is junk, not worth reading into memory.
+constexpr off_t kMaxFileBytes = 1 << 20;
+constexpr const char* kTemporarySuffix = ".tmp-";
+
+// A key or line as it can be shown on a terminal: printable ASCII kept, everything else escaped.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kShown = 80;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    out += "\"";
+    if (text.size() > kShown) out += "... (" + std::to_string(text.size()) + " characters)";
+    return out;
+}
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+// Parses the whole file; returns the fault in words, or an empty string when the file is good.
+std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std::less<>>& values) {
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const auto line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+
+        if (lineNumber == 1) {
+            if (line != kHeader) return "the first line is " + Printable(line) + ", not the expected header";
+            continue;
+        }
+        const auto equals = line.find('=');
+        const auto key = line.substr(0, equals);
+        if (equals == std::string_view::npos || !Preferences::IsValidKey(key)) {
+            return "line " + std::to_string(lineNumber) + " is " + Printable(line) + ", not key=value";
+        }
+        const auto valueText = line.substr(equals + 1);
+        std::int32_t value = 0;
+        const auto [rest, error] =
+            std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
+        if (valueText.empty() || error != std::errc{} || rest != valueText.data() + valueText.size()) {
+            return "line " + std::to_string(lineNumber) + ": the value " + Printable(valueText) +
+                   " is not a 32-bit integer";
+        }
+        if (!values.emplace(std::string(key), value).second) {
+            return "line " + std::to_string(lineNumber) + ": the key " + Printable(key) + " appears twice";
+        }
+    }
+    if (lineNumber == 0) return "the file is empty";
+    return {};
+}
+
+std::string Serialise(const std::map<std::string, std::int32_t, std::less<>>& values) {
+    std::string text(kHeader);
+    text += '\n';
+    for (const auto& [key, value] : values) {  // the map keeps the keys sorted
+        text += key;
+        text += '=';
+        text += std::to_string(value);
+        text += '\n';
+    }
+    return text;
+}
+
+// Renames without ever replacing an existing file, so a file moved aside earlier is never lost.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system does not know RENAME_NOREPLACE: check first, then rename.
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Creates the folder and its missing parents, private to the user (0700) as the XDG rules ask.
+bool CreateFolders(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const auto written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    auto folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
+
+bool Preferences::IsValidKey(std::string_view key) {
+    if (key.empty() || key.size() > kMaxKeyLength) return false;
+    for (const char c : key) {
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '.' || c == '-';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) const {
+    if (!IsValidKey(key)) {
+        ReportBadKeyOnce(key, "read");
+        return defaultValue;
+    }
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? defaultValue : found->second;
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    if (!IsValidKey(key)) {
+        ReportBadKeyOnce(key, "looked up");
+        return false;
+    }
+    return m_values.find(key) != m_values.end();
+}
+
+bool Preferences::SetInt(std::string_view key, int value) {
+    if (!IsValidKey(key)) {
+        ReportBadKeyOnce(key, "written");
+        return false;
+    }
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && found->second == value && m_fileInSync) return true;  // nothing to write
+    m_values.insert_or_assign(std::string(key), value);
+    m_fileInSync = false;
+    return Write();
+}
+
+void Preferences::DeleteAll() {
+    m_values.clear();
+    m_fileInSync = false;
+    Write();
+}
+
+std::filesystem::path Preferences::DefaultFileFor(const char* xdgDataHome, const char* home) {
+    std::filesystem::path relative = std::filesystem::path("snailbrain") / "preferences.txt";
+    // XDG: a value that is unset, empty or relative is ignored.
+    if (xdgDataHome && xdgDataHome[0] == '/') return xdgDataHome / relative;
+    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / relative;
+    // No home at all (a bare service account): keep the file in the working folder.
+    return relative;
+}
+
+std::filesystem::path Preferences::DefaultFile() {
+    const char* home = std::getenv("HOME");
+    std::string accountHome;
+    if (!home || home[0] == '\0') {
+        // Without $HOME, the account's home from the password database.
+        passwd entry{};
+        passwd* result = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+            result->pw_dir) {
+            accountHome = result->pw_dir;
+            home = accountHome.c_str();
+        }
+    }
+    return DefaultFileFor(std::getenv("XDG_DATA_HOME"), home);
+}
+
+void Preferences::Load() {
+    RemoveStaleTemporaryFiles();
+
+    const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;  // never written yet: empty preferences
+        MoveCorruptFileAside("it cannot be opened: " + ErrorText(errno));
+        return;
+    }
+    std::string fault;
+    std::string text;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        fault = "it cannot be examined: " + ErrorText(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        fault = "it is a folder, not a file";
+    } else if (info.st_size > kMaxFileBytes) {
+        fault = "it is " + std::to_string(info.st_size) + " bytes long, far too long for preferences";
+    } else {
+        char chunk[4096];
+        for (;;) {
+            const auto got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                fault = "it cannot be read: " + ErrorText(errno);
+                break;
+            }
+            if (got == 0) break;
+            text.append(chunk, static_cast<std::size_t>(got));
+            if (text.size() > static_cast<std::size_t>(kMaxFileBytes)) {
+                fault = "it is far too long for preferences";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+
+    if (fault.empty()) fault = Parse(text, m_values);
+    if (!fault.empty()) {
+        m_values.clear();
+        MoveCorruptFileAside(fault);
+    }
+}
+
+bool Preferences::MoveCorruptFileAside(const std::string& fault) {
+    const std::string base = m_file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    std::string aside = base;
+    bool moved = false;
+    int error = 0;
+    // Two broken files within one second must both be kept: number the later ones.
+    for (int attempt = 2; attempt <= 100; ++attempt) {
+        if (RenameWithoutReplacing(m_file.string(), aside)) {
+            moved = true;
+            break;
+        }
+        error = errno;
+        if (error != EEXIST) break;
+        aside = base + "-" + std::to_string(attempt);
+    }
+    if (!moved && error == ENOENT) {  // gone meanwhile: nothing left to protect
+        m_corruptFileInPlace = false;
+        return true;
+    }
+    m_corruptFileInPlace = !moved;
+    if (!moved) {
+        // Only report the first attempt; Write() retries quietly before every write.
+        if (m_reportedWriteFailures.insert("move aside").second) {
+            std::cerr << "snailbrain: the preferences file " << m_file.string() << " is broken (" << fault
+                      << ") and could not be moved aside: " << ErrorText(error)
+                      << "; using defaults and leaving the file untouched\n";
+        }
+        return false;
+    }
+    std::cerr << "snailbrain: the preferences file " << m_file.string() << " is broken (" << fault
+              << "); moved it to " << aside << " and using defaults\n";
+    return true;
+}
+
+void Preferences::RemoveStaleTemporaryFiles() const {
+    // Left by a write that was cut short (crash, power loss); the file itself is still whole.
+    const std::string prefix = m_file.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(m_file), error), end; !error && it != end;
+         it.increment(error)) {
+        const auto name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+bool Preferences::Write() {
+    // Writing over a broken file would destroy it; it was reported when it was found.
+    if (m_corruptFileInPlace && !MoveCorruptFileAside("it could not be read earlier")) return false;
+    const auto folder = FolderOf(m_file);
+    if (!CreateFolders(folder)) {
+        ReportWriteFailureOnce("create the folder " + folder.string(), errno);
+        return false;
+    }
+
+    std::string temporary = m_file.string() + kTemporarySuffix + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        ReportWriteFailureOnce("create a temporary file in " + folder.string(), errno);
+        return false;
+    }
+    auto abandon = [&](std::string_view step) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        ReportWriteFailureOnce(step, error);
+        return false;
+    };
+    if (!WriteAll(fd, Serialise(m_values))) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return abandon("write the temporary file");
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return abandon("sync the temporary file");
+    }
+    if (::close(fd) != 0) return abandon("close the temporary file");
+
+    if (s_beforeRenameForTests) s_beforeRenameForTests();
+
+    if (::rename(temporary.c_str(), m_file.c_str()) != 0) return abandon("rename the temporary file over it");
+
+    // The rename itself is only durable once the folder is synced. Some file systems cannot sync a
+    // folder (EINVAL); there is nothing more to do on those.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        ReportWriteFailureOnce("open the folder " + folder.string() + " to sync it", errno);
+        return false;
+    }
+    const bool folderSynced = ::fsync(folderFd) == 0 || errno == EINVAL;
+    const int folderError = errno;
+    ::close(folderFd);
+    if (!folderSynced) {
+        ReportWriteFailureOnce("sync the folder " + folder.string(), folderError);
+        return false;
+    }
+
+    m_fileInSync = true;
+    m_reportedWriteFailures.clear();  // a later failure is news again
+    return true;
+}
+
+void Preferences::ReportWriteFailureOnce(std::string_view step, int error) {
+    const std::string kind = std::string(step) + ": " + ErrorText(error);
+    if (!m_reportedWriteFailures.insert(kind).second) return;
+    std::cerr << "snailbrain: could not save the preferences to " << m_file.string() << " (could not " << kind
+              << "); the change is kept until the game closes\n";
+}
+
+void Preferences::ReportBadKeyOnce(std::string_view key, std::string_view operation) const {
+    std::string kind(operation);
+    kind += '\n';
+    kind += key;
+    if (!m_reportedBadKeys.insert(kind).second) return;
+    std::cerr << "snailbrain: the preference key " << Printable(key) << " cannot be " << operation
+              << ": a key is 1 to " << kMaxKeyLength << " characters of A-Z, a-z, 0-9, '_', '.' and '-'\n";
+}
+
+}  // namespace engine

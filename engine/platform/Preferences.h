@@ -1,0 +1,71 @@
+#pragma once
+// Persistent integer preferences by text key, kept in one small text file:
+//
+//   # snailbrain preferences 1
+//   vok_checkpoint=1
+//   vok_music=0
+//
+// one "key=value" line per key, sorted by key. Every change is written at once, atomically: the new
+// content goes to a temporary file in the same folder, which is synced and renamed over the old one,
+// so a crash or power loss leaves either the old file or the new one. A file that cannot be read or
+// parsed is moved aside (never deleted) and the game goes on with defaults.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Preferences {
+public:
+    // Loads the file. A missing file is simply an empty set of preferences.
+    explicit Preferences(std::filesystem::path file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    bool HasKey(std::string_view key) const;
+
+    // Stores the value and writes the file at once. Returns false when the key is refused or the file
+    // could not be written; in the second case the value is still kept for this run.
+    bool SetInt(std::string_view key, int value);
+
+    // Forgets every key and writes the (now empty) file; a failed write is reported like SetInt's.
+    void DeleteAll();
+
+    const std::filesystem::path& file() const { return m_file; }
+
+    // Keys are 1 to 64 characters of A-Z, a-z, 0-9, '_', '.' and '-'.
+    static bool IsValidKey(std::string_view key);
+
+    // $XDG_DATA_HOME/snailbrain/preferences.txt, else $HOME/.local/share/snailbrain/preferences.txt.
+    static std::filesystem::path DefaultFile();
+    // The same choice from given values of XDG_DATA_HOME and HOME (either may be null).
+    static std::filesystem::path DefaultFileFor(const char* xdgDataHome, const char* home);
+
+    // Called after the temporary file is complete and before it is renamed over the file, so that a
+    // test can stop the process right there and check that the old content survives.
+    static inline std::function<void()> s_beforeRenameForTests;
+
+private:
+    using Values = std::map<std::string, std::int32_t, std::less<>>;
+
+    void Load();
+    bool Write();
+    bool MoveCorruptFileAside(const std::string& fault);
+    void ReportWriteFailureOnce(std::string_view step, int error);
+    void ReportBadKeyOnce(std::string_view key, std::string_view operation) const;
+    void RemoveStaleTemporaryFiles() const;
+
+    std::filesystem::path m_file;
+    Values m_values;
+    // False when memory holds changes the file lacks (a failed write), so an unchanged SetInt retries.
+    bool m_fileInSync = true;
+    // A broken file that could not be moved aside: we must not write over it.
+    bool m_corruptFileInPlace = false;
+    std::set<std::string> m_reportedWriteFailures;
+    mutable std::set<std::string, std::less<>> m_reportedBadKeys;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/platform/Resources.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// A resource name stays inside the assets folder: relative, and never stepping up a level.
+bool IsNameInsideAssets(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    const std::filesystem::path path{std::string(name)};
+    if (path.is_absolute() || path.has_root_path()) return false;
+    for (const auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path assetsDir) : m_assetsDir(std::move(assetsDir)) {}
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
+    if (!IsNameInsideAssets(name)) return std::nullopt;
+    const std::string base(name);
+    const std::array<std::string, 3> candidates{base + ".xml", base + ".txt", base};
+    for (const auto& candidate : candidates) {
+        auto path = m_assetsDir / candidate;
+        if (IsRegularFile(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error) const {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const std::string quoted = "\"" + std::string(name) + "\"";
+
+    if (!IsNameInsideAssets(name)) {
+        return fail("resource name " + quoted +
+                    " is refused: a resource name must be a relative path inside " + m_assetsDir.string() +
+                    " (no \"..\", not absolute, not empty)");
+    }
+    const auto path = Locate(name);
+    if (!path) {
+        const std::string base(name);
+        return fail("resource " + quoted + " not found in " + m_assetsDir.string() + " (looked for " + base +
+                    ".xml, " + base + ".txt and " + base + ")");
+    }
+
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        return fail("resource " + quoted + " could not be opened at " + path->string() + ": " +
+                    std::strerror(errno));
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return fail("resource " + quoted + " could not be read from " + path->string() + ": " +
+                    std::strerror(errno));
+    }
+    return std::move(text).str();
+}
+
+std::filesystem::path Resources::DefaultAssetsDir() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto exeDir = exe.parent_path();
+        if (IsDirectory(exeDir / "assets")) return exeDir / "assets";
+        auto installed = (exeDir / ".." / "share" / "snailbrain" / "assets").lexically_normal();
+        if (IsDirectory(installed)) return installed;
+    }
+#ifdef SNAILBRAIN_SOURCE_ASSETS
+    return SNAILBRAIN_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace engine

@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
+
+namespace fs = std::filesystem;
+using engine::Application;
+using engine::Preferences;
+using engine::Resources;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        m_path = fs::temp_directory_path() /
+                 ("snailbrain-platform-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~TempFolder() {
+        std::error_code error;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(m_path, error);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return m_path; }
+    fs::path operator/(const fs::path& name) const { return m_path / name; }
+
+private:
+    fs::path m_path;
+};
+
+void WriteFile(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<fs::path> CorruptCopies(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("preferences.txt.corrupt-"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+std::size_t Count(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Preferences
+
+TEST(Preferences, ValuesSurviveARestartAsSortedText) {
+    TempFolder folder;
+    const auto file = folder / "data" / "snailbrain" / "preferences.txt";  // folders made on first write
+    {
+        Preferences preferences(file);
+        EXPECT_FALSE(preferences.HasKey("vok_music"));
+        EXPECT_EQ(preferences.GetInt("vok_music", 1), 1);
+        EXPECT_TRUE(preferences.SetInt("vok_music", 0));
+        EXPECT_TRUE(preferences.SetInt("vok_checkpoint", 1));
+        EXPECT_TRUE(preferences.SetInt("b.low", INT_MIN));
+        EXPECT_TRUE(preferences.SetInt("a-high", INT_MAX));
+        EXPECT_TRUE(preferences.SetInt("vok_checkpoint", 7));  // overwritten, not duplicated
+    }
+    EXPECT_EQ(ReadFile(file),
+              "# snailbrain preferences 1\n"
+              "a-high=2147483647\n"
+              "b.low=-2147483648\n"
+              "vok_checkpoint=7\n"
+              "vok_music=0\n");
+    EXPECT_EQ(FileNames(file.parent_path()), std::vector<std::string>{"preferences.txt"});
+
+    Preferences restarted(file);
+    EXPECT_TRUE(restarted.HasKey("vok_music"));
+    EXPECT_EQ(restarted.GetInt("vok_music", 1), 0);
+    EXPECT_EQ(restarted.GetInt("vok_checkpoint"), 7);
+    EXPECT_EQ(restarted.GetInt("b.low"), INT_MIN);
+    EXPECT_EQ(restarted.GetInt("a-high"), INT_MAX);
+    EXPECT_EQ(restarted.GetInt("vok_64", -3), -3);
+
+    restarted.DeleteAll();
+    Preferences afterDelete(file);
+    EXPECT_FALSE(afterDelete.HasKey("vok_music"));
+    EXPECT_EQ(ReadFile(file), "# snailbrain preferences 1\n");
+}
+
+TEST(Preferences, RefusesBadKeysAndNamesThem) {
+    struct Case {
+        std::string key;
+        std::string shownAs;  // how the message names it
+    };
+    const std::vector<Case> cases{
+        {"", "\"\""},
+        {"a=b", "\"a=b\""},
+        {"with space", "\"with space\""},
+        {"tab\tkey", "\"tab\\x09key\""},
+        {"new\nline", "\"new\\x0aline\""},
+        {std::string("nul\0byte", 8), "\"nul\\x00byte\""},
+        {"caf\xc3\xa9", "\"caf\\xc3\\xa9\""},
+        {std::string(65, 'k'), std::string(65, 'k')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownAs);
+        TempFolder folder;
+        Preferences preferences(folder / "preferences.txt");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(preferences.SetInt(c.key, 5));
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find(c.shownAs), std::string::npos) << message;
+        EXPECT_EQ(preferences.GetInt(c.key, 42), 42);
+        EXPECT_FALSE(preferences.HasKey(c.key));
+        EXPECT_FALSE(fs::exists(folder / "preferences.txt"));
+    }
+
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.txt");
+    const std::string longest(64, 'k');
+    EXPECT_TRUE(preferences.SetInt(longest, 5));
+    EXPECT_EQ(Preferences(folder / "preferences.txt").GetInt(longest), 5);
+}
+
+TEST(Preferences, CrashBeforeRenameLeavesThePreviousValue) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+    ASSERT_TRUE(Preferences(file).SetInt("vok_music", 1));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Preferences::s_beforeRenameForTests = [] { ::_exit(0); };  // the power goes here
+        Preferences preferences(file);
+        preferences.SetInt("vok_music", 0);
+        ::_exit(3);  // the hook never ran
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not stop before the rename";
+    EXPECT_EQ(FileNames(folder.path()).size(), 2u) << "the new content should sit in a temporary file";
+
+    testing::internal::CaptureStderr();
+    Preferences afterCrash(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(afterCrash.GetInt("vok_music", -1), 1);
+    // The leftover temporary file is tidied away.
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"preferences.txt"});
+}
+
+TEST(Preferences, BrokenFileIsMovedAsideAndDefaultsUsed) {
+    const std::string header = "# snailbrain preferences 1\n";
+    struct Case {
+        const char* fault;
+        std::string content;
+    };
+    const std::vector<Case> cases{
+        {"bad header", "# snailbrain preferences 2\na=1\n"},
+        {"no header", "a=1\n"},
+        {"empty file", ""},
+        {"junk line", header + "a=1\nhello\n"},
+        {"blank line", header + "a=1\n\nb=2\n"},
+        {"value above int32", header + "a=2147483648\n"},
+        {"value below int32", header + "a=-2147483649\n"},
+        {"value with junk", header + "a=12x\n"},
+        {"empty value", header + "a=\n"},
+        {"plus sign", header + "a=+1\n"},
+        {"windows line end", header + "a=1\r\n"},
+        {"duplicate key", header + "a=1\nb=2\na=3\n"},
+        {"binary bytes", std::string("\x7f_ELF\0\x01\xff\xfe\n\x13", 11)},
+        {"binary after header", header + std::string("a=1\n\0\0\xff", 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder folder;
+        const auto file = folder / "preferences.txt";
+        WriteFile(file, c.content);
+
+        testing::internal::CaptureStderr();
+        Preferences preferences(file);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Count(message, "is broken"), 1u) << message;
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_EQ(preferences.GetInt("a", 5), 5);
+        EXPECT_FALSE(preferences.HasKey("b"));
+
+        const auto copies = CorruptCopies(folder.path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadFile(copies[0]), c.content);  // kept byte for byte
+        EXPECT_FALSE(fs::exists(file));
+
+        EXPECT_TRUE(preferences.SetInt("a", 9));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Preferences(file).GetInt("a"), 9);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+TEST(Preferences, UnreadableFileAndRepeatedBreakagesAreAllKept) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+
+    fs::create_directory(file);  // cannot be read as a file
+    WriteFile(file / "inside", "x");
+    testing::internal::CaptureStderr();
+    Preferences first(file);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("folder"), std::string::npos);
+    EXPECT_TRUE(first.SetInt("a", 1));
+
+    // Two more broken files within the same second must not overwrite each other.
+    for (const char* junk : {"junk one", "junk two"}) {
+        WriteFile(file, junk);
+        testing::internal::CaptureStderr();
+        Preferences again(file);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(again.HasKey("a"));
+    }
+    const auto copies = CorruptCopies(folder.path());
+    ASSERT_EQ(copies.size(), 3u);
+    std::vector<std::string> kept;
+    for (const auto& copy : copies) kept.push_back(fs::is_directory(copy) ? "folder" : ReadFile(copy));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"folder", "junk one", "junk two"}));
+}
+
+TEST(Preferences, FailedWriteKeepsTheValueAndReportsOnce) {
+    // The folder's path is taken by a plain file, so no folder can be made there (even for root).
+    TempFolder folder;
+    WriteFile(folder / "blocked", "a plain file");
+    Preferences preferences(folder / "blocked" / "preferences.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(preferences.SetInt("vok_music", 0));
+    EXPECT_FALSE(preferences.SetInt("vok_music", 0));
+    EXPECT_FALSE(preferences.SetInt("vok_checkpoint", 1));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(message, "could not save"), 1u) << message;
+    EXPECT_EQ(preferences.GetInt("vok_music", 1), 0);
+    EXPECT_EQ(preferences.GetInt("vok_checkpoint"), 1);
+}
+
+TEST(Preferences, ReadOnlyFolderMakesSetIntFail) {
+    TempFolder folder;
+    const auto readOnly = folder / "readonly";
+    const auto file = readOnly / "preferences.txt";
+    ASSERT_TRUE(Preferences(file).SetInt("a", 1));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    // Root writes anywhere, so the child gives up root before trying.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+        if (::access(readOnly.c_str(), W_OK) == 0) ::_exit(77);
+        Preferences preferences(file);
+        if (preferences.GetInt("a") != 1) ::_exit(10);
+        testing::internal::CaptureStderr();
+        const bool first = preferences.SetInt("a", 2);
+        const bool second = preferences.SetInt("a", 3);
+        const std::string message = testing::internal::GetCapturedStderr();
+        if (first || second) ::_exit(11);
+        if (preferences.GetInt("a") != 3) ::_exit(12);
+        if (Count(message, "could not save") != 1) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot make a folder read-only for this user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: value not loaded, 11: SetInt succeeded, 12: value not kept, "
+                                         "13: failure not reported exactly once";
+    EXPECT_EQ(ReadFile(file), "# snailbrain preferences 1\na=1\n");
+    EXPECT_EQ(FileNames(readOnly), std::vector<std::string>{"preferences.txt"});
+}
+
+TEST(Preferences, DefaultFileFollowsTheXdgRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"/data/me", "/home/me", "/data/me/snailbrain/preferences.txt"},
+        {"/data/me/", "/home/me", "/data/me/snailbrain/preferences.txt"},
+        {nullptr, "/home/me", "/home/me/.local/share/snailbrain/preferences.txt"},
+        {"", "/home/me", "/home/me/.local/share/snailbrain/preferences.txt"},
+        {"relative/data", "/home/me", "/home/me/.local/share/snailbrain/preferences.txt"},
+        {"/data/me", nullptr, "/data/me/snailbrain/preferences.txt"},
+        {nullptr, "", "snailbrain/preferences.txt"},
+        {nullptr, nullptr, "snailbrain/preferences.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " / " +
+                     (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(Preferences::DefaultFileFor(c.xdgDataHome, c.home).lexically_normal(),
+                  fs::path(c.expected));
+    }
+
+    // And the real one reads the environment.
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    ::setenv("XDG_DATA_HOME", "/xdg/test", 1);
+    EXPECT_EQ(Preferences::DefaultFile(), fs::path("/xdg/test/snailbrain/preferences.txt"));
+    if (previous) {
+        ::setenv("XDG_DATA_HOME", previous->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Application
+
+TEST(Application, OpensOnlyWebAddressesWithExactArguments) {
+    struct Case {
+        std::string url;
+        bool opened;
+    };
+    const std::vector<Case> cases{
+        {"https://play.google.com/store/apps/details?id=com.example.snailbrain", true},
+        {"http://example.com/path?a=1&b=%20#top", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/", false},
+        {"-x", false},
+        {"--help", false},
+        {"", false},
+        {"https://", false},
+        {"https//example.com", false},
+        {" https://example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\nfile:///etc/passwd", false},
+        {"https://example.com/\t", false},
+        {"https://example.com/\x7f", false},
+        {std::string("https://example.com/\0x", 22), false},
+        {"https://ex\xc3\xa4mple.com/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.url));
+        Application application;
+        std::vector<std::vector<std::string>> launched;
+        application.SetLauncher([&](const std::vector<std::string>& argv) {
+            launched.push_back(argv);
+            return true;
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(application.OpenURL(c.url), c.opened);
+        const std::string message = testing::internal::GetCapturedStderr();
+        if (c.opened) {
+            EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", c.url}}));
+            EXPECT_EQ(application.lastOpenedUrl(), c.url);
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_TRUE(launched.empty());
+            EXPECT_EQ(application.lastOpenedUrl(), "");
+            EXPECT_NE(message.find("refused"), std::string::npos);
+        }
+    }
+}
+
+TEST(Application, LauncherFailureIsReported) {
+    Application application;
+    application.SetLauncher([](const std::vector<std::string>&) { return false; });
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(application.OpenURL("https://example.com/"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("xdg-open"), std::string::npos);
+    EXPECT_EQ(application.lastOpenedUrl(), "https://example.com/");
+}
+
+TEST(Application, SpawnedProgramsAreReapedWithoutBlocking) {
+    ASSERT_TRUE(Application::SpawnWithoutWaiting({"sh", "-c", "exit 0"}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Application::ReapFinishedLaunches() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Application::ReapFinishedLaunches(), 0u);
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child is left unreaped";
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Application::SpawnWithoutWaiting({"snailbrain-no-such-program"}));
+    EXPECT_FALSE(Application::SpawnWithoutWaiting({}));
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(Application, SettingsKeepWhatTheyAreGiven) {
+    Application application;
+    EXPECT_FALSE(application.quitRequested());
+    EXPECT_EQ(application.targetFrameRate(), 60);
+    EXPECT_TRUE(application.multiTouchEnabled());
+
+    application.Quit();
+    EXPECT_TRUE(application.quitRequested());
+    for (int rate : {30, 0, -1}) {
+        application.SetTargetFrameRate(rate);
+        EXPECT_EQ(application.targetFrameRate(), rate);
+    }
+    application.SetMultiTouchEnabled(false);
+    EXPECT_FALSE(application.multiTouchEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resources
+
+TEST(Resources, LocatesByNameAndStaysInsideTheAssetsFolder) {
+    TempFolder folder;
+    const auto assets = folder / "assets";
+    WriteFile(assets / "Levels.xml", "<Levels/>");
+    WriteFile(assets / "Notes.txt", "notes");
+    WriteFile(assets / "Both.xml", "xml");
+    WriteFile(assets / "Both.txt", "txt");
+    WriteFile(assets / "sprites" / "flame.svg", "<svg/>");
+    fs::create_directories(assets / "Folder.xml");
+    WriteFile(folder / "secret.xml", "outside");  // must stay unreachable
+    const Resources resources(assets);
+
+    struct Case {
+        std::string name;
+        std::optional<fs::path> found;
+    };
+    const std::vector<Case> cases{
+        {"Levels", assets / "Levels.xml"},
+        {"Levels.xml", assets / "Levels.xml"},
+        {"Notes", assets / "Notes.txt"},
+        {"Both", assets / "Both.xml"},
+        {"sprites/flame.svg", assets / "sprites" / "flame.svg"},
+        {"Folder", std::nullopt},
+        {"Missing", std::nullopt},
+        {"", std::nullopt},
+        {"../secret", std::nullopt},
+        {"sprites/../../secret", std::nullopt},
+        {(folder / "secret").string(), std::nullopt},
+        {(folder / "secret.xml").string(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resources.Locate(c.name), c.found);
+    }
+
+    EXPECT_EQ(resources.LoadText("Levels"), "<Levels/>");
+    EXPECT_EQ(resources.LoadText("Both"), "xml");
+    std::string error;
+    EXPECT_EQ(resources.LoadText("Missing", &error), std::nullopt);
+    EXPECT_NE(error.find("\"Missing\""), std::string::npos) << error;
+    EXPECT_NE(error.find(assets.string()), std::string::npos) << error;
+    EXPECT_EQ(resources.LoadText("../secret", &error), std::nullopt);
+    EXPECT_NE(error.find("\"../secret\""), std::string::npos) << error;
+    EXPECT_EQ(resources.LoadText("Missing"), std::nullopt);  // no error asked for
+}
+
+TEST(Resources, DefaultAssetsFolderExists) {
+    EXPECT_TRUE(fs::is_directory(Resources::DefaultAssetsDir())) << Resources::DefaultAssetsDir();
+}
+
+}  // namespace
