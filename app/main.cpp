@@ -1,2 +1,154 @@
-#include <cstdio>
-int main() { std::puts("snailbrain"); return 0; }
+// The snailbrain executable: reads the command line, runs the game in a window, or headless for a
+// screenshot or an automation script.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/GameConsole.h"
+#include "catalogue/XmlController.h"
+#include "engine/automation/ScriptConsole.h"
+#include "engine/runtime/Runtime.h"
+#include "scene/MainScene.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: snailbrain [options]
+
+A trick-quiz game: 95 levels, many with a hidden trick.
+
+Options:
+  --windowed WxH             open a window of that size (default 1280x720)
+  --fullscreen               fill the screen
+  --headless                 no window and no sound (with --screenshot or --script)
+  --assets DIR               the assets folder (default: found next to the executable)
+  --prefs FILE               the stored preferences file
+  --seed N                   fix the random numbers
+  --screenshot SECONDS FILE  run SECONDS of game time headless, write the frame as PNG, exit
+  --script FILE              run an automation script headless ("-" reads standard input)
+  --help                     show this help
+  --version                  show the version
+)";
+
+struct CommandLine {
+    engine::RuntimeOptions runtime;
+    std::optional<float> screenshotSeconds;
+    std::string screenshotFile;
+    std::optional<std::string> script;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+    std::cerr << "snailbrain: " << problem << "\n(try --help)\n";
+    std::exit(2);
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (...) {
+        return false;
+    }
+    return width >= 160 && height >= 90 && width <= 16384 && height <= 16384;
+}
+
+CommandLine Parse(int argc, char** argv) {
+    CommandLine line;
+    auto value = [&](int& i, const char* option) -> std::string {
+        if (i + 1 >= argc) Usage(std::string(option) + " needs a value");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::cout << "snailbrain " << SNAILBRAIN_VERSION << "\n";
+            std::exit(0);
+        } else if (arg == "--windowed") {
+            if (!ParseSize(value(i, "--windowed"), line.runtime.width, line.runtime.height))
+                Usage("--windowed takes a size like 1280x720");
+        } else if (arg == "--fullscreen") {
+            line.runtime.fullscreen = true;
+        } else if (arg == "--headless") {
+            line.runtime.headless = true;
+        } else if (arg == "--assets") {
+            line.runtime.assetsDir = value(i, "--assets");
+        } else if (arg == "--prefs") {
+            line.runtime.preferencesFile = value(i, "--prefs");
+        } else if (arg == "--seed") {
+            const std::string seed = value(i, "--seed");
+            char* end = nullptr;
+            const unsigned long n = std::strtoul(seed.c_str(), &end, 10);
+            if (seed.empty() || *end || n > 0xffffffffUL) Usage("--seed takes a whole number");
+            line.runtime.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--screenshot") {
+            const std::string seconds = value(i, "--screenshot");
+            char* end = nullptr;
+            const float s = std::strtof(seconds.c_str(), &end);
+            if (seconds.empty() || *end || !(s >= 0) || s > 3600) Usage("--screenshot takes SECONDS and FILE");
+            line.screenshotSeconds = s;
+            line.screenshotFile = value(i, "--screenshot");
+        } else if (arg == "--script") {
+            line.script = value(i, "--script");
+        } else {
+            Usage("unknown option '" + arg + "'");
+        }
+    }
+    if (line.screenshotSeconds || line.script) line.runtime.headless = true;
+    return line;
+}
+
+int Run(const CommandLine& line) {
+    engine::Runtime runtime(line.runtime);
+    XmlController::UseResources(&runtime.resources());
+    main_scene::Register(runtime.scene());
+    runtime.scene().LoadScene(main_scene::kName);
+
+    if (line.script) {
+        engine::ScriptConsole console(runtime, std::cout, std::cerr);
+        AddGameCommands(console);
+        if (*line.script == "-") return console.Run(std::cin, "-");
+        std::ifstream file(*line.script);
+        if (!file) {
+            std::cerr << "snailbrain: cannot read the script '" << *line.script << "'\n";
+            return 2;
+        }
+        return console.Run(file, *line.script);
+    }
+    if (line.screenshotSeconds) {
+        const int frames = static_cast<int>(*line.screenshotSeconds * 60 + 0.5f);
+        for (int i = 0; i < frames && !runtime.application().quitRequested(); ++i) runtime.Step(1.0f / 60);
+        std::string error;
+        if (!runtime.Screenshot(line.screenshotFile, &error)) {
+            std::cerr << "snailbrain: cannot write the screenshot '" << line.screenshotFile << "': " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (line.runtime.headless) {
+        std::cerr << "snailbrain: --headless needs --screenshot or --script\n";
+        return 2;
+    }
+    return runtime.RunWindowed();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = Parse(argc, argv);
+    try {
+        return Run(line);
+    } catch (const CatalogueError& error) {
+        // The game cannot be played without its levels: say which file and what is wrong with it.
+        std::cerr << "snailbrain: " << error.what() << "\n";
+        return 1;
+    }
+}

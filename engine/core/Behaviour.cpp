@@ -61,4 +61,11 @@ void Behaviour::CallOperation(std::size_t index) {
     if (index < m_operations.size() && m_operations[index].run) m_operations[index].run();
 }
 
+bool Behaviour::CallOperation(std::string_view name) {
+    const int index = OperationIndex(name);
+    if (index < 0) return false;
+    CallOperation(static_cast<std::size_t>(index));
+    return true;
+}
+
 }  // namespace engine

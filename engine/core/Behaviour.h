@@ -37,6 +37,9 @@ public:
 
     // Runs a registered operation now (the scene calls this when a delayed call falls due).
     void CallOperation(std::size_t index);
+    // Runs the operation registered under `name` now; false when this behaviour has none of that
+    // name (animation events ask every behaviour of their object).
+    bool CallOperation(std::string_view name);
 
 private:
     friend class Scene;

@@ -1,0 +1,49 @@
+#pragma once
+// Loads the level catalogue from the "Levels" text resource and keeps it for the whole process.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "catalogue/LevelsContainer.h"
+
+namespace engine {
+class Resources;
+}
+
+// A catalogue that cannot be used: the resource is missing, is not well-formed XML, or lacks the
+// elements every catalogue has. The message names the resource and says what is wrong with it.
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class XmlController {
+public:
+    XmlController() = delete;
+
+    // Where text resources come from. The resources object must outlive every later load.
+    static void UseResources(const engine::Resources* resources);
+
+    // Loads the text resource named `path` and reads it as a catalogue document.
+    static LevelsContainer ReadXml(std::string_view path);
+
+    // Reads a catalogue document from its text; `sourceName` names it in error messages.
+    static LevelsContainer ParseXml(std::string_view text, std::string_view sourceName);
+
+    // Reads "Levels" and keeps it. On failure the error leaves here and nothing is stored.
+    static const LevelsContainer& LoadLevels();
+
+    // Number of records in the catalogue loaded last; 0 before any load.
+    static int LevelsNumber();
+
+    // Forgets the loaded catalogue and the resource source.
+    static void ResetForTests();
+
+private:
+    static constexpr std::string_view xmlLocation = "Levels";
+
+    static inline const engine::Resources* resources = nullptr;
+    static inline std::optional<LevelsContainer> bakedLevels;
+    static inline int levelsNumber = 0;
+};

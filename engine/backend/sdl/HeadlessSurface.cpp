@@ -1,0 +1,68 @@
+#include "engine/backend/sdl/HeadlessSurface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine::sdl {
+
+namespace {
+// Larger pictures are a mistake of the caller; this keeps one to a gigabyte at most.
+constexpr int kMaxSide = 16384;
+
+SDL_Surface* CreatePicture(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide),
+                                          32, SDL_PIXELFORMAT_ARGB8888);
+}
+}  // namespace
+
+HeadlessSurface::HeadlessSurface(int width, int height, std::filesystem::path assetsDir, FontFiles fonts) {
+    // The software renderer draws into a plain surface: no SDL subsystem has to be started for it.
+    m_surface = CreatePicture(width, height);
+    if (!m_surface) {
+        std::fprintf(stderr, "snailbrain: cannot make an off-screen picture of %d x %d (%s); using 1 x 1\n",
+                     width, height, SDL_GetError());
+        m_surface = CreatePicture(1, 1);
+    }
+    if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!m_renderer) {  // not even one pixel of memory left: nothing sensible can follow
+        std::fprintf(stderr, "snailbrain: cannot make a software renderer (%s)\n", SDL_GetError());
+        std::abort();
+    }
+    m_drawer = std::make_unique<SdlDrawer>(m_renderer, std::move(assetsDir), std::move(fonts));
+}
+
+HeadlessSurface::~HeadlessSurface() {
+    m_drawer.reset();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_FreeSurface(m_surface);
+}
+
+void HeadlessSurface::Draw(const render::DrawList& list) {
+    m_drawer->Draw(list);
+    SDL_RenderFlush(m_renderer);  // the software renderer batches; this makes the pixels land
+}
+
+bool HeadlessSurface::SavePng(const std::filesystem::path& path, std::string* error) const {
+    if (IMG_SavePNG(m_surface, path.string().c_str()) == 0) return true;
+    if (error) *error = "cannot save '" + path.string() + "' (" + IMG_GetError() + ")";
+    return false;
+}
+
+Color HeadlessSurface::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {0, 0, 0, 0};
+    const auto* row =
+        static_cast<const Uint8*>(m_surface->pixels) + static_cast<std::size_t>(y) * m_surface->pitch;
+    const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, m_surface->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
+}
+
+int HeadlessSurface::width() const { return m_surface->w; }
+int HeadlessSurface::height() const { return m_surface->h; }
+
+}  // namespace engine::sdl

@@ -1,0 +1,721 @@
+#include "engine/backend/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/backend/sdl/SdlLibraries.h"
+
+namespace engine::sdl {
+
+FontFiles FontFiles::System() { return {SNAILBRAIN_FONT_REGULAR, SNAILBRAIN_FONT_BOLD}; }
+
+namespace {
+
+using render::DrawItem;
+using render::DrawKind;
+using render::HAlign;
+using render::PixelRect;
+using render::VAlign;
+
+// A texture unused for this many drawn frames is let go (three seconds of steady 60 fps drawing)...
+constexpr std::uint64_t kKeepUnusedFrames = 180;
+// ...and no more than this many are kept at once, the least recently used going first.
+constexpr std::size_t kMaxCachedTextures = 256;
+// A runaway size (a scale animation gone wrong) is capped rather than asked of the rasteriser: at most
+// twice the target's larger side, and never beyond this.
+constexpr int kMaxRasterSide = 4096;
+constexpr int kMaxFontPixels = 512;
+// Coordinates beyond this are a bug upstream; they would overflow SDL's integer rectangles.
+constexpr float kMaxCoordinate = 1e6f;
+// Every texture we make has this format: it is the software renderer's own, so its copies take the
+// fast path, and every accelerated renderer accepts it.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float component) {
+    if (!(component > 0)) return 0;  // also NaN
+    if (component >= 1) return 255;
+    return static_cast<Uint8>(std::lround(component * 255.0f));
+}
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+// Whole pixels for a size, 0 for nothing to draw, at most `max`.
+int RoundedPixels(float size, int max) {
+    if (!(size > 0)) return 0;
+    return static_cast<int>(std::lround(std::min(size, static_cast<float>(max))));
+}
+
+bool IsSane(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool IsSane(const PixelRect& r) { return IsSane(r.x) && IsSane(r.y) && IsSane(r.w) && IsSane(r.h); }
+
+int RoundedCoordinate(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
+}
+
+// Clockwise degrees, 0 for no turn (whole turns included), so unrotated items take the plain copy.
+float Rotation(const DrawItem& item) {
+    if (!std::isfinite(item.rotationDegrees)) return 0;
+    const float degrees = std::fmod(item.rotationDegrees, 360.0f);
+    return degrees == 0 ? 0 : degrees;
+}
+
+float FillOf(const DrawItem& item) {
+    return std::isfinite(item.fillX) ? std::clamp(item.fillX, 0.0f, 1.0f) : 1.0f;
+}
+
+// The window x left of which a filled item is drawn; infinite for a full item, so that a text wider than
+// its rectangle is not cut.
+float VisibleRight(const DrawItem& item, float fill) {
+    return fill >= 1 ? std::numeric_limits<float>::infinity() : item.rect.x + item.rect.w * fill;
+}
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FPoint CenterOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// Sprites are keyed by path and pixel size; texts by everything that shapes their pixels. Colours are
+// tints applied when drawing, except a text's on the software renderer (see bakeTextColour).
+struct KeyView {
+    DrawKind kind = DrawKind::Sprite;
+    std::string_view name;  // sprite path or UTF-8 text
+    int width = 0;          // sprite: pixel width; text: wrap width, 0 when not wrapping
+    int height = 0;         // sprite: pixel height; text: font pixels
+    bool bold = false;
+    HAlign align = HAlign::Left;
+    Uint32 rgb = 0xFFFFFF;  // text: the colour baked into it (see bakeTextColour); white when tinted
+    bool operator==(const KeyView&) const = default;
+};
+
+struct TextureKey {
+    explicit TextureKey(const KeyView& v)
+        : kind(v.kind),
+          name(v.name),
+          width(v.width),
+          height(v.height),
+          bold(v.bold),
+          align(v.align),
+          rgb(v.rgb) {}
+    KeyView view() const { return {kind, name, width, height, bold, align, rgb}; }
+
+    DrawKind kind;
+    std::string name;
+    int width, height;
+    bool bold;
+    HAlign align;
+    Uint32 rgb;
+};
+
+KeyView ViewOf(const KeyView& v) { return v; }
+KeyView ViewOf(const TextureKey& k) { return k.view(); }
+
+// Transparent, so a frame's look-ups hash the item's own text instead of copying it into a key.
+struct KeyHash {
+    using is_transparent = void;
+    template <class Key>
+    std::size_t operator()(const Key& key) const {
+        const KeyView v = ViewOf(key);
+        std::size_t h = std::hash<std::string_view>{}(v.name);
+        for (std::size_t part : {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height),
+                                 std::size_t(v.bold), std::size_t(v.align), std::size_t(v.rgb)}) {
+            h = h * 1000003u ^ part;
+        }
+        return h;
+    }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return ViewOf(a) == ViewOf(b);
+    }
+};
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque: an unturned, unfaded copy needs no blending
+    std::uint64_t lastUsedFrame = 0;
+};
+
+bool IsOpaque(const SDL_Surface* surface) {
+    if (surface->format->format != kTextureFormat) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* reason) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        *reason = (std::filesystem::exists(path, ec) ? "not a file: " : "no such file: ") + path.string();
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!(in && bytes << in.rdbuf())) {
+        *reason = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+// Converts to our texture format and brings it to exactly width x height, so that every later copy of an
+// unscaled item is one to one. Takes the surface; returns nullptr when SDL runs out of memory.
+SDL_Surface* ToExactSize(SDL_Surface* raster, int width, int height) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raster, kTextureFormat, 0);
+    SDL_FreeSurface(raster);
+    if (!converted || (converted->w == width && converted->h == height)) return converted;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
+    if (!exact || SDL_SoftStretchLinear(converted, nullptr, exact, nullptr) != 0) {
+        SDL_FreeSurface(exact);
+        return converted;  // the renderer stretches it instead
+    }
+    SDL_FreeSurface(converted);
+    return exact;
+}
+
+int WrappedAlign(HAlign align) {
+    switch (align) {
+        case HAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case HAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case HAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+float AlignedStart(float start, float room, float size, int align) {  // align: 0 start, 1 middle, 2 end
+    return std::round(start + (room - size) * static_cast<float>(align) / 2.0f);
+}
+
+std::string Shortened(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return text;
+    std::size_t cut = kShown;
+    const auto continuesCharacter = [&](std::size_t i) {
+        return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    while (cut > 0 && continuesCharacter(cut)) --cut;  // cut between whole UTF-8 characters
+    return text.substr(0, cut) + "...";
+}
+
+}  // namespace
+
+struct SdlDrawer::Impl {
+    struct FontFile {
+        std::filesystem::path path;
+        bool tried = false;
+        bool usable = false;
+        std::string bytes;  // fonts are opened from memory, so each file is read once for every size
+    };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    SdlLibraries libraries{SdlLibraries::Video::No};  // first member: outlives the fonts below
+    SDL_Renderer* renderer;
+    std::filesystem::path assetsDir;
+    FontFile fontFiles[2];                                                    // regular, bold
+    int maxTextureWidth = kMaxRasterSide, maxTextureHeight = kMaxRasterSide;  // the renderer's limits
+    int maxRasterWidth = kMaxRasterSide, maxRasterHeight = kMaxRasterSide;    // for this frame
+    // The software renderer tints through a per-pixel path five times slower than a plain blended copy,
+    // so there texts are rendered in their colour (and keyed by it); accelerated renderers tint for free.
+    bool bakeTextColour = false;
+
+    SDL_Texture* whitePixel = nullptr;  // tinted and stretched for rotated solids
+    std::unordered_map<TextureKey, CachedTexture, KeyHash, KeyEqual> textures;
+    std::unordered_map<std::string, std::string> svgSources;  // file bytes by sprite path
+    std::unordered_set<std::string> brokenSprites;            // reported once, never tried again
+    std::unordered_map<int, OpenFont> fonts;                  // by pixels * 2 + bold
+
+    // While a sprite's shown size keeps changing (a scale animation), rasterising every new size would
+    // cost milliseconds a frame; the nearest raster already made is stretched instead until a size has
+    // been asked for in two frames running.
+    bool stretchWhileResizing = false;
+    std::unordered_map<TextureKey, std::uint64_t, KeyHash, KeyEqual> sizesWaiting;  // frame last asked
+    bool stretchedThisFrame = false;
+
+    bool clipOn = false;
+    SDL_Rect clipRect{};
+    SDL_Rect targetRect{};  // the whole target, in pixels
+    std::uint64_t frame = 0;
+    DrawStats stats;
+    std::vector<std::string> errors;
+    std::unordered_set<std::string> reported;
+
+    Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
+        : renderer(r), assetsDir(std::move(assets)) {
+        fontFiles[0].path = std::move(files.regular);
+        fontFiles[1].path = std::move(files.bold);
+        if (!libraries.ok()) Report("snailbrain: " + libraries.error() + "; texts are not drawn");
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) {
+            bakeTextColour = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            if (info.max_texture_width > 0)
+                maxTextureWidth = std::min(maxTextureWidth, info.max_texture_width);
+            if (info.max_texture_height > 0)
+                maxTextureHeight = std::min(maxTextureHeight, info.max_texture_height);
+        }
+        CreateWhitePixel();
+    }
+
+    ~Impl() {
+        DestroyTextures();
+        for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
+    }
+
+    void Report(std::string message) {
+        if (!reported.insert(message).second) return;
+        std::fprintf(stderr, "%s\n", message.c_str());
+        errors.push_back(std::move(message));
+    }
+
+    void CountUpload(bool created) {
+        for (DrawCounters* counters : {&stats.frame, &stats.total}) {
+            counters->texturesCreated += created ? 1 : 0;
+            counters->textureUploads += 1;
+        }
+    }
+
+    void CreateWhitePixel() {
+        whitePixel = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint32 white = 0xFFFFFFFF;
+        if (!whitePixel || SDL_UpdateTexture(whitePixel, nullptr, &white, sizeof white) != 0) {
+            if (whitePixel) SDL_DestroyTexture(whitePixel);
+            whitePixel = nullptr;
+            Report(std::string("snailbrain: cannot make a texture (") + SDL_GetError() +
+                   "); rotated solids are not drawn");
+            return;
+        }
+        SDL_SetTextureBlendMode(whitePixel, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(whitePixel, SDL_ScaleModeLinear);  // smooth edges when rotated
+        CountUpload(true);
+    }
+
+    void DestroyTextures() {
+        for (auto& [key, cached] : textures) SDL_DestroyTexture(cached.texture);
+        textures.clear();
+        if (whitePixel) SDL_DestroyTexture(whitePixel);
+        whitePixel = nullptr;
+    }
+
+    SDL_Texture* Upload(SDL_Surface* surface) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        CountUpload(true);
+        return texture;
+    }
+
+    CachedTexture* Remember(const KeyView& key, SDL_Texture* texture, bool opaque = false) {
+        CachedTexture cached{texture, 0, 0, opaque, frame};
+        SDL_QueryTexture(texture, nullptr, nullptr, &cached.width, &cached.height);
+        return &textures.emplace(TextureKey(key), cached).first->second;
+    }
+
+    CachedTexture* Find(const KeyView& key) {
+        const auto it = textures.find(key);
+        if (it == textures.end()) return nullptr;
+        it->second.lastUsedFrame = frame;
+        return &it->second;
+    }
+
+    void SpriteFailed(const std::string& path, const std::string& reason) {
+        brokenSprites.insert(path);
+        Report("snailbrain: cannot load sprite '" + path + "' (" + reason + ")");
+    }
+
+    const std::string* SvgSource(const std::string& path) {
+        if (const auto it = svgSources.find(path); it != svgSources.end()) return &it->second;
+        std::string reason;
+        std::optional<std::string> bytes = ReadWholeFile(assetsDir / path, &reason);
+        if (bytes && bytes->empty()) reason = "empty file";
+        if (!bytes || bytes->empty()) {
+            SpriteFailed(path, reason);
+            return nullptr;
+        }
+        return &svgSources.emplace(path, std::move(*bytes)).first->second;
+    }
+
+    // Rasterises at a scale that covers width x height (never smaller, so fitting it only shrinks).
+    SDL_Surface* Rasterise(const render::Sprite& sprite, const std::string& source, int width, int height) {
+        // Given both, SDL2_image fits the SVG inside, keeping its aspect; given one, it covers that side.
+        int askedWidth = width, askedHeight = height;
+        const Vec2 native = sprite.nativeSize;
+        if (native.x > 0 && native.y > 0) {
+            const float scaleX = static_cast<float>(width) / native.x;
+            const float scaleY = static_cast<float>(height) / native.y;
+            if (scaleX >= scaleY && native.y * scaleX <= static_cast<float>(maxRasterHeight)) {
+                askedHeight = 0;
+            } else if (scaleY > scaleX && native.x * scaleY <= static_cast<float>(maxRasterWidth)) {
+                askedWidth = 0;
+            }
+        }
+        SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+        if (!stream) return nullptr;
+        SDL_Surface* raster = IMG_LoadSizedSVG_RW(stream, askedWidth, askedHeight);
+        SDL_RWclose(stream);
+        return raster;
+    }
+
+    // The raster of the same sprite closest in size, if any.
+    CachedTexture* NearestRaster(const std::string& path, int width, int height) {
+        CachedTexture* nearest = nullptr;
+        int nearestDistance = 0;
+        for (auto& [key, cached] : textures) {
+            if (key.kind != DrawKind::Sprite || key.name != path) continue;
+            const int distance = std::abs(key.width - width) + std::abs(key.height - height);
+            if (!nearest || distance < nearestDistance) nearest = &cached, nearestDistance = distance;
+        }
+        return nearest;
+    }
+
+    // A size asked for in the previous frame too has stopped changing.
+    bool SizeHasSettled(const KeyView& key) {
+        auto [it, isNew] = sizesWaiting.try_emplace(TextureKey(key), frame);
+        const bool settled = !isNew && it->second + 1 == frame;
+        it->second = frame;
+        return settled;
+    }
+
+    CachedTexture* SpriteTexture(const render::Sprite& sprite, int width, int height) {
+        const KeyView key{DrawKind::Sprite, sprite.path, width, height};
+        if (CachedTexture* cached = Find(key)) return cached;
+        if (brokenSprites.contains(sprite.path)) return nullptr;
+        if (stretchWhileResizing && !SizeHasSettled(key)) {
+            if (CachedTexture* nearest = NearestRaster(sprite.path, width, height)) {
+                nearest->lastUsedFrame = frame;
+                stretchedThisFrame = true;
+                return nearest;
+            }
+        }
+        const std::string* source = SvgSource(sprite.path);
+        if (!source) return nullptr;
+        SDL_Surface* raster = Rasterise(sprite, *source, width, height);
+        if (!raster) {
+            SpriteFailed(sprite.path, IMG_GetError());
+            return nullptr;
+        }
+        SDL_Surface* exact = ToExactSize(raster, width, height);
+        SDL_Texture* texture = exact ? Upload(exact) : nullptr;
+        const bool opaque = texture && IsOpaque(exact);
+        SDL_FreeSurface(exact);
+        if (!texture) {  // out of memory, not the file's fault: reported once, tried again next frame
+            Report("snailbrain: cannot upload sprite '" + sprite.path + "' at " + std::to_string(width) +
+                   " x " + std::to_string(height) + " (" + SDL_GetError() + ")");
+            return nullptr;
+        }
+        return Remember(key, texture, opaque);
+    }
+
+    TTF_Font* Font(int pixels, bool bold) {
+        const int key = pixels * 2 + (bold ? 1 : 0);
+        if (const auto it = fonts.find(key); it != fonts.end()) {
+            it->second.lastUsedFrame = frame;
+            return it->second.font;
+        }
+        if (!libraries.ok()) return nullptr;
+        FontFile& file = fontFiles[bold ? 1 : 0];
+        if (!file.tried) {
+            file.tried = true;
+            std::string reason;
+            if (std::optional<std::string> bytes = ReadWholeFile(file.path, &reason)) {
+                file.bytes = std::move(*bytes);
+                file.usable = true;
+            } else {
+                Report("snailbrain: cannot load font '" + file.path.string() + "' (" + reason +
+                       "); its texts are not drawn");
+            }
+        }
+        if (!file.usable) return nullptr;
+        SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixels) : nullptr;
+        if (!font) {
+            file.usable = false;  // a broken font file stays broken: report it once
+            Report("snailbrain: cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
+                   "); its texts are not drawn");
+            return nullptr;
+        }
+        fonts.emplace(key, OpenFont{font, frame});
+        return font;
+    }
+
+    CachedTexture* TextTexture(const DrawItem& item, SDL_Color colour, int pixels, int wrapWidth) {
+        const SDL_Color ink =
+            bakeTextColour ? SDL_Color{colour.r, colour.g, colour.b, 255} : SDL_Color{255, 255, 255, 255};
+        const Uint32 rgb = Uint32(ink.r) << 16 | Uint32(ink.g) << 8 | ink.b;
+        const KeyView key{DrawKind::Text, item.text, wrapWidth, pixels, item.bold, item.hAlign, rgb};
+        if (CachedTexture* cached = Find(key)) return cached;
+        TTF_Font* font = Font(pixels, item.bold);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, WrappedAlign(item.hAlign));
+        // Wrapping at 0 still breaks lines at '\n'.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), ink, wrapWidth);
+        SDL_Texture* texture = surface ? Upload(surface) : nullptr;
+        SDL_FreeSurface(surface);
+        if (!texture) {  // SDL_ttf reports its errors through SDL_GetError too
+            Report("snailbrain: cannot draw text '" + Shortened(item.text) + "' (" + SDL_GetError() + ")");
+            return nullptr;
+        }
+        return Remember(key, texture);
+    }
+
+    static void Tint(SDL_Texture* texture, SDL_Color color) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+    }
+
+    // Copies a texture onto `dest`, keeping what lies left of `visibleRight`, turned clockwise about `pivot`
+    // (window pixels): a partly filled item turns about the whole item's centre and so stays in place.
+    void CopyPart(SDL_Texture* texture, int textureWidth, int textureHeight, SDL_FRect dest,
+                  float visibleRight, float degrees, SDL_FPoint pivot, bool flipX) {
+        const float visibleWidth = std::min(dest.w, visibleRight - dest.x);
+        if (!(visibleWidth > 0) || !(dest.h > 0)) return;
+        SDL_Rect source{0, 0, textureWidth, textureHeight};
+        if (visibleWidth < dest.w) {
+            source.w = std::clamp(static_cast<int>(std::lround(textureWidth * visibleWidth / dest.w)), 1,
+                                  textureWidth);
+            // A mirrored item shows the source's right part on its left.
+            if (flipX) source.x = textureWidth - source.w;
+        }
+        SDL_FRect part{dest.x, dest.y, visibleWidth, dest.h};
+        // The software renderer allocates a surface the size of a stretched or turned copy, so a giant
+        // item (a zoom overshooting) could ask for gigabytes: giant copies are cut down to what can show.
+        const float copyLimit = 2.0f * static_cast<float>(std::max(maxRasterWidth, maxRasterHeight));
+        if (part.w > copyLimit || part.h > copyLimit) {
+            if (degrees != 0) {
+                Report("snailbrain: an item too large to turn is skipped");
+                return;
+            }
+            if (!CropToVisible(part, source, flipX)) return;
+        }
+        if (degrees == 0 && !flipX) {
+            SDL_RenderCopyF(renderer, texture, &source, &part);
+            return;
+        }
+        const SDL_FPoint centre{pivot.x - part.x, pivot.y - part.y};
+        SDL_RenderCopyExF(renderer, texture, &source, &part, degrees, &centre,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    // Shrinks an unturned copy to the whole texels that cover the visible part of the target. False when
+    // nothing of it shows.
+    bool CropToVisible(SDL_FRect& part, SDL_Rect& source, bool flipX) const {
+        const SDL_Rect& bounds = clipOn ? clipRect : targetRect;
+        const float scaleX = part.w / static_cast<float>(source.w),
+                    scaleY = part.h / static_cast<float>(source.h);
+        auto texelRange = [](float partStart, float scale, int texels, int boundsStart, int boundsEnd) {
+            const float first = std::floor((static_cast<float>(boundsStart) - partStart) / scale);
+            const float end = std::ceil((static_cast<float>(boundsEnd) - partStart) / scale);
+            return std::pair{static_cast<int>(std::clamp(first, 0.0f, static_cast<float>(texels))),
+                             static_cast<int>(std::clamp(end, 0.0f, static_cast<float>(texels)))};
+        };
+        const auto [u0, u1] = texelRange(part.x, scaleX, source.w, bounds.x, bounds.x + bounds.w);
+        const auto [v0, v1] = texelRange(part.y, scaleY, source.h, bounds.y, bounds.y + bounds.h);
+        if (u1 <= u0 || v1 <= v0) return false;
+        // Mirrored, the texels counted from the item's left are the source's from its right.
+        source.x += flipX ? source.w - u1 : u0;
+        source.y += v0;
+        source.w = u1 - u0;
+        source.h = v1 - v0;
+        part = {part.x + static_cast<float>(u0) * scaleX, part.y + static_cast<float>(v0) * scaleY,
+                static_cast<float>(u1 - u0) * scaleX, static_cast<float>(v1 - v0) * scaleY};
+        return true;
+    }
+
+    // False when the item's clip leaves nothing to draw.
+    bool ApplyClip(const DrawItem& item) {
+        if (!item.clipped) {
+            if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
+            clipOn = false;
+            return true;
+        }
+        const PixelRect& c = item.clip;
+        if (!IsSane(c)) return false;
+        const int left = RoundedCoordinate(c.x), top = RoundedCoordinate(c.y);
+        const int right = RoundedCoordinate(c.x + c.w), bottom = RoundedCoordinate(c.y + c.h);
+        if (right <= left || bottom <= top) return false;
+        clipRect = {left, top, right - left, bottom - top};
+        SDL_RenderSetClipRect(renderer, &clipRect);
+        clipOn = true;
+        return true;
+    }
+
+    void DrawSolid(const DrawItem& item) {
+        const SDL_Color color = ToSdl(item.color);
+        const float fill = FillOf(item);
+        if (color.a == 0 || fill <= 0 || !(item.rect.w > 0) || !(item.rect.h > 0)) return;
+        const float degrees = Rotation(item);
+        if (degrees == 0) {
+            const SDL_FRect part{item.rect.x, item.rect.y, item.rect.w * fill, item.rect.h};
+            // Opaque fills are plain stores; only translucent ones need blending.
+            SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer, &part);
+            return;
+        }
+        if (!whitePixel) return;
+        Tint(whitePixel, color);
+        CopyPart(whitePixel, 1, 1, ToSdl(item.rect), VisibleRight(item, fill), degrees, CenterOf(item.rect),
+                 false);
+    }
+
+    void DrawSprite(const DrawItem& item) {
+        if (!item.sprite) {
+            Report("snailbrain: a sprite item without a sprite is skipped");
+            return;
+        }
+        const SDL_Color color = ToSdl(item.color);
+        const float fill = FillOf(item);
+        const int width = RoundedPixels(item.rect.w, maxRasterWidth);
+        const int height = RoundedPixels(item.rect.h, maxRasterHeight);
+        if (color.a == 0 || fill <= 0 || width < 1 || height < 1) return;
+        CachedTexture* cached = SpriteTexture(*item.sprite, width, height);
+        if (!cached) return;
+        const float degrees = Rotation(item);
+        // A turned copy must blend: its corners are transparent even when the picture is not.
+        const bool plainCopy = cached->opaque && color.a == 255 && degrees == 0;
+        SDL_SetTextureBlendMode(cached->texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Tint(cached->texture, color);
+        CopyPart(cached->texture, cached->width, cached->height, ToSdl(item.rect), VisibleRight(item, fill),
+                 degrees, CenterOf(item.rect), item.flipX);
+    }
+
+    void DrawText(const DrawItem& item) {
+        const SDL_Color color = ToSdl(item.color);
+        const float fill = FillOf(item);
+        const int pixels = RoundedPixels(item.fontPixels, kMaxFontPixels);
+        if (item.text.empty() || color.a == 0 || fill <= 0 || pixels < 1) return;
+        const int wrapWidth = item.wrap ? RoundedPixels(item.rect.w, kMaxRasterSide) : 0;
+        CachedTexture* cached = TextTexture(item, color, pixels, wrapWidth);
+        if (!cached) return;
+        const int column = item.hAlign == HAlign::Left ? 0 : item.hAlign == HAlign::Center ? 1 : 2;
+        const int row = item.vAlign == VAlign::Top ? 0 : item.vAlign == VAlign::Middle ? 1 : 2;
+        const auto width = static_cast<float>(cached->width), height = static_cast<float>(cached->height);
+        // Whole-pixel placement keeps the glyphs as crisp as they were rendered.
+        const SDL_FRect placed{AlignedStart(item.rect.x, item.rect.w, width, column),
+                               AlignedStart(item.rect.y, item.rect.h, height, row), width, height};
+        Tint(cached->texture, bakeTextColour ? SDL_Color{255, 255, 255, color.a} : color);
+        CopyPart(cached->texture, cached->width, cached->height, placed, VisibleRight(item, fill),
+                 Rotation(item), CenterOf(item.rect), false);
+    }
+
+    void EvictUnused() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (frame - it->second.lastUsedFrame >= kKeepUnusedFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (textures.size() > kMaxCachedTextures) {
+            std::vector<decltype(textures)::iterator> idle;  // never this frame's: they are on screen
+            for (auto it = textures.begin(); it != textures.end(); ++it) {
+                if (it->second.lastUsedFrame != frame) idle.push_back(it);
+            }
+            std::sort(idle.begin(), idle.end(),
+                      [](auto a, auto b) { return a->second.lastUsedFrame < b->second.lastUsedFrame; });
+            for (auto it : idle) {
+                if (textures.size() <= kMaxCachedTextures) break;
+                SDL_DestroyTexture(it->second.texture);
+                textures.erase(it);
+            }
+        }
+        std::erase_if(sizesWaiting, [this](const auto& waiting) { return waiting.second != frame; });
+        for (auto it = fonts.begin(); it != fonts.end();) {
+            if (frame - it->second.lastUsedFrame >= kKeepUnusedFrames) {
+                TTF_CloseFont(it->second.font);
+                it = fonts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void Draw(const render::DrawList& list) {
+        frame = ++stats.framesDrawn;
+        stats.frame = {};
+        stretchedThisFrame = false;
+        targetRect = {};
+        SDL_GetRendererOutputSize(renderer, &targetRect.w, &targetRect.h);
+        const int rasterLimit = 2 * std::max({targetRect.w, targetRect.h, 128});
+        maxRasterWidth = std::min(maxTextureWidth, rasterLimit);
+        maxRasterHeight = std::min(maxTextureHeight, rasterLimit);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        clipOn = false;
+        const SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+        for (const DrawItem& item : list.items) {
+            if (!IsSane(item.rect)) {
+                Report("snailbrain: an item with an unusable rectangle is skipped");
+                continue;
+            }
+            if (!ApplyClip(item)) continue;
+            switch (item.kind) {
+                case DrawKind::Solid:
+                    DrawSolid(item);
+                    break;
+                case DrawKind::Sprite:
+                    DrawSprite(item);
+                    break;
+                case DrawKind::Text:
+                    DrawText(item);
+                    break;
+            }
+        }
+        if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
+        clipOn = false;
+        EvictUnused();
+        stats.cachedTextures = textures.size();
+    }
+};
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts)
+    : m_impl(std::make_unique<Impl>(renderer, std::move(assetsDir), std::move(fonts))) {}
+
+SdlDrawer::~SdlDrawer() = default;
+
+void SdlDrawer::Draw(const render::DrawList& list) { m_impl->Draw(list); }
+
+void SdlDrawer::ReleaseTextures() {
+    m_impl->DestroyTextures();
+    m_impl->CreateWhitePixel();
+    m_impl->stats.cachedTextures = 0;
+}
+
+const DrawStats& SdlDrawer::stats() const { return m_impl->stats; }
+
+const std::vector<std::string>& SdlDrawer::errors() const { return m_impl->errors; }
+
+void SdlDrawer::SetStretchWhileResizing(bool on) { m_impl->stretchWhileResizing = on; }
+
+bool SdlDrawer::needsRefresh() const { return m_impl->stretchedThisFrame; }
+
+}  // namespace engine::sdl

@@ -1,0 +1,68 @@
+#pragma once
+// Draws a frame's draw list onto an SDL renderer: solids, SVG sprites rasterised at the size they are
+// shown, and texts rendered with the DejaVu fonts. Rasterised sprites and rendered texts are kept as
+// textures, so an unchanged frame uploads nothing; textures unused for a while are let go.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+struct FontFiles {
+    std::filesystem::path regular;
+    std::filesystem::path bold;
+    // Debian's DejaVu Sans, as found when the game was configured.
+    static FontFiles System();
+};
+
+struct DrawCounters {
+    std::uint64_t texturesCreated = 0;  // SDL textures made (rasterised sprites, rendered texts)
+    std::uint64_t textureUploads = 0;   // pixel transfers into a texture
+    bool operator==(const DrawCounters&) const = default;
+};
+
+struct DrawStats {
+    DrawCounters frame;  // during the last Draw
+    DrawCounters total;  // since the drawer was made
+    std::uint64_t framesDrawn = 0;
+    std::size_t cachedTextures = 0;  // sprite and text textures held after the last Draw
+};
+
+class SdlDrawer {
+  public:
+    // The renderer must outlive the drawer. Sprite paths are relative to assetsDir.
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = FontFiles::System());
+    ~SdlDrawer();  // destroys every texture it made, so it must go before the renderer does
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Clears to the list's clear colour and draws its items back to front. Does not present.
+    void Draw(const render::DrawList& list);
+
+    // Drops every cached texture, e.g. after the renderer reports its textures lost (device reset).
+    void ReleaseTextures();
+
+    // Off by default: every sprite is rasterised at the size it is shown, at once. On: while a sprite's
+    // size keeps changing from frame to frame, the raster of its nearest size is stretched instead, and
+    // a size is rasterised once it has held for two frames (for smooth scale animations on screen).
+    void SetStretchWhileResizing(bool on);
+    // True when the last frame stretched a sprite: drawing the same list again makes it sharp.
+    bool needsRefresh() const;
+
+    const DrawStats& stats() const;
+    // Every error reported on stderr so far, oldest first; each is reported once.
+    const std::vector<std::string>& errors() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine::sdl

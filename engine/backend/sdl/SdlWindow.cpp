@@ -1,0 +1,67 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return std::unique_ptr<SdlWindow>();
+    };
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    if (!window->m_libraries.ok()) return fail(window->m_libraries.error());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->m_window = SDL_CreateWindow("Snailbrain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!window->m_window) return fail(std::string("cannot open the window (") + SDL_GetError() + ")");
+
+    // Best first: accelerated with vsync, accelerated, then software, which every system has.
+    for (Uint32 rendererFlags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                                 Uint32(SDL_RENDERER_ACCELERATED), Uint32(SDL_RENDERER_SOFTWARE)}) {
+        window->m_renderer = SDL_CreateRenderer(window->m_window, -1, rendererFlags);
+        if (window->m_renderer) break;
+    }
+    if (!window->m_renderer) return fail(std::string("cannot make a renderer (") + SDL_GetError() + ")");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window->m_renderer, &info) == 0) window->m_rendererName = info.name;
+
+    window->m_drawer = std::make_unique<SdlDrawer>(window->m_renderer, options.assetsDir, options.fonts);
+    window->m_drawer->SetStretchWhileResizing(
+        true);  // scale animations stay smooth; Present sharpens them after
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    m_drawer.reset();  // its textures go before their renderer
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+PixelSize SdlWindow::pixelSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(m_renderer, &size.width, &size.height);
+    return size;
+}
+
+std::uint32_t SdlWindow::windowId() const { return SDL_GetWindowID(m_window); }
+
+bool SdlWindow::Present(const render::DrawList& list) {
+    const PixelSize size = pixelSize();
+    const bool unchanged = size == m_lastPresentedSize && list == m_lastPresented;
+    if (unchanged && !m_mustRepaint && !m_drawer->needsRefresh()) return false;
+    m_drawer->Draw(list);
+    SDL_RenderPresent(m_renderer);
+    m_lastPresented = list;  // assignment reuses the kept list's storage
+    m_lastPresentedSize = size;
+    m_mustRepaint = false;
+    return true;
+}
+
+}  // namespace engine::sdl

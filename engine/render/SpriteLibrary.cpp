@@ -1,0 +1,103 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// SVG lengths in absolute units, converted to pixels at the 96 per inch that rasterisers use.
+// Relative lengths (%, em) say nothing about the picture's own size, so they yield nothing.
+std::optional<float> ParseLength(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || !(value > 0)) return std::nullopt;
+    std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    while (!unit.empty() && (unit.back() == ' ' || unit.back() == '\t')) unit.remove_suffix(1);
+    struct Unit {
+        std::string_view name;
+        float pixels;
+    };
+    static constexpr Unit kUnits[] = {{"", 1},           {"px", 1},           {"pt", 96.0f / 72},
+                                      {"pc", 16},        {"in", 96},          {"cm", 96 / 2.54f},
+                                      {"mm", 96 / 25.4f}};
+    for (const Unit& u : kUnits)
+        if (unit == u.name) return value * u.pixels;
+    return std::nullopt;
+}
+
+// "min-x min-y width height", separated by spaces and/or commas.
+std::optional<Vec2> ParseViewBoxSize(std::string_view text) {
+    float numbers[4] = {};
+    const char* cursor = text.data();
+    const char* const end = text.data() + text.size();
+    for (float& number : numbers) {
+        while (cursor < end && (*cursor == ' ' || *cursor == ',' || *cursor == '\t' || *cursor == '\n')) ++cursor;
+        const auto [next, error] = std::from_chars(cursor, end, number);
+        if (error != std::errc{}) return std::nullopt;
+        cursor = next;
+    }
+    if (!(numbers[2] > 0) || !(numbers[3] > 0)) return std::nullopt;
+    return Vec2{numbers[2], numbers[3]};
+}
+
+// The declared size of an SVG document, or an explanation of why it has none.
+std::optional<Vec2> ReadNativeSize(const std::filesystem::path& file, std::string& problem) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    if (!parsed) {
+        std::error_code ec;
+        problem = std::filesystem::exists(file, ec) ? Concat("is not readable SVG (", parsed.description(), ")")
+                                                    : "is missing";
+        return std::nullopt;
+    }
+    const pugi::xml_node svg = document.child("svg");
+    if (!svg) {
+        problem = "has no <svg> element";
+        return std::nullopt;
+    }
+    const std::optional<float> width = ParseLength(svg.attribute("width").as_string());
+    const std::optional<float> height = ParseLength(svg.attribute("height").as_string());
+    const std::optional<Vec2> viewBox = ParseViewBoxSize(svg.attribute("viewBox").as_string());
+    if (width && height) return Vec2{*width, *height};
+    if (viewBox) {
+        // One declared length and a viewBox: the other follows the viewBox's shape.
+        if (width) return Vec2{*width, *width * viewBox->y / viewBox->x};
+        if (height) return Vec2{*height * viewBox->x / viewBox->y, *height};
+        return viewBox;
+    }
+    problem = "declares no size (width and height, or a viewBox)";
+    return std::nullopt;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(std::filesystem::path assetsDir) : m_assetsDir(std::move(assetsDir)) {}
+
+const render::Sprite* SpriteLibrary::Get(std::string_view path) {
+    if (auto found = m_sprites.find(path); found != m_sprites.end()) return found->second.get();
+
+    auto sprite = std::make_unique<render::Sprite>();
+    sprite->path = std::string(path);
+    std::string problem;
+    if (const std::optional<Vec2> size = ReadNativeSize(m_assetsDir / sprite->path, problem)) {
+        sprite->nativeSize = *size;
+    } else {
+        // Reported here, once: later requests find the sprite in the library.
+        LogError(Concat("sprite '", sprite->path, "' ", problem, " (looked for ", (m_assetsDir / sprite->path).string(),
+                        ")"));
+    }
+    const render::Sprite* result = sprite.get();
+    m_sprites.emplace(sprite->path, std::move(sprite));
+    return result;
+}
+
+}  // namespace engine

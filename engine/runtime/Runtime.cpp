@@ -1,0 +1,113 @@
+#include "engine/runtime/Runtime.h"
+
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backend/sdl/HeadlessSurface.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlEventPump.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/DrawListBuilder.h"
+
+namespace engine {
+
+Runtime::Runtime(const RuntimeOptions& options) : m_options(options) {
+    const std::filesystem::path assets =
+        options.assetsDir.empty() ? Resources::DefaultAssetsDir() : options.assetsDir;
+    m_resources = std::make_unique<Resources>(assets);
+    m_preferences = std::make_unique<Preferences>(options.preferencesFile.empty() ? Preferences::DefaultFile()
+                                                                                   : options.preferencesFile);
+    m_sprites = std::make_unique<SpriteLibrary>(assets);
+    if (options.headless || options.silent)
+        m_audio = std::make_unique<NullAudioDevice>();
+    else
+        m_audio = std::make_unique<SdlAudioDevice>();
+    m_display.width = std::max(1, options.width);
+    m_display.height = std::max(1, options.height);
+    if (options.seed) m_scene.random().SetSeed(*options.seed);
+
+    m_scene.SetService<Display>(&m_display);
+    m_scene.SetService<Resources>(m_resources.get());
+    m_scene.SetService<Preferences>(m_preferences.get());
+    m_scene.SetService<Application>(&m_application);
+    m_scene.SetService<SpriteLibrary>(m_sprites.get());
+    m_scene.SetService<AudioDevice>(m_audio.get());
+    InputSystem& inputSystem = m_scene.AddSystem<InputSystem>(m_scene);
+    m_scene.SetService<Input>(&inputSystem.input());
+    m_scene.AddSystem<PhysicsSystem>();
+    m_scene.AddSystem<AnimationSystem>(m_scene);
+    m_builder = std::make_unique<DrawListBuilder>();
+}
+
+Runtime::~Runtime() = default;
+
+Input& Runtime::input() { return *m_scene.GetService<Input>(); }
+
+void Runtime::Step(float seconds) {
+    input().multiTouchEnabled = m_application.multiTouchEnabled();
+    m_scene.Tick(seconds);
+}
+
+void Runtime::PointerDown(Vec2 screen) { input().PointerDown(screen.x, screen.y); }
+void Runtime::PointerMove(Vec2 screen) { input().PointerMove(screen.x, screen.y); }
+void Runtime::PointerUp(Vec2 screen) { input().PointerUp(screen.x, screen.y); }
+void Runtime::BackKey() { input().KeyDown(Key::Back); }
+void Runtime::Pause(bool paused) { input().Pause(paused); }
+
+const render::DrawList& Runtime::BuildDrawList() {
+    m_builder->Build(m_scene, m_drawList);
+    return m_drawList;
+}
+
+bool Runtime::Screenshot(const std::filesystem::path& file, std::string* error) {
+    if (!m_surface || m_surface->width() != m_display.width || m_surface->height() != m_display.height)
+        m_surface = std::make_unique<sdl::HeadlessSurface>(m_display.width, m_display.height, m_resources->assetsDir());
+    m_surface->Draw(BuildDrawList());
+    return m_surface->SavePng(file, error);
+}
+
+int Runtime::RunWindowed() {
+    std::string error;
+    sdl::WindowOptions windowOptions;
+    windowOptions.width = m_options.width;
+    windowOptions.height = m_options.height;
+    windowOptions.fullscreen = m_options.fullscreen;
+    windowOptions.assetsDir = m_resources->assetsDir();
+    m_window = sdl::SdlWindow::Open(windowOptions, &error);
+    if (!m_window) {
+        std::cerr << "snailbrain: cannot open a window: " << error << "\n(try --headless --screenshot 2 menu.png)\n";
+        return 1;
+    }
+    const sdl::PixelSize pixels = m_window->pixelSize();
+    m_display.width = pixels.width;
+    m_display.height = pixels.height;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!m_application.quitRequested()) {
+        const int fps = m_application.targetFrameRate() > 0 ? m_application.targetFrameRate() : 60;
+        const auto frameLength = std::chrono::duration<double>(1.0 / fps);
+        // Wait for input until the next frame is due: a still screen costs almost nothing.
+        const auto due = last + std::chrono::duration_cast<Clock::duration>(frameLength);
+        const auto untilDue = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+        sdl::PumpEvents(*m_window, input(), m_display, m_application, static_cast<int>(std::max<long long>(0, untilDue)));
+        const auto now = Clock::now();
+        if (now < due) continue;
+        // A stall (a dragged window, a debugger) is not replayed as seconds of game time.
+        const float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        Step(seconds);
+        m_window->Present(BuildDrawList());
+        Application::ReapFinishedLaunches();
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// Everything a running game needs, wired once: the scene with its systems, the platform services,
+// the sprites, the sound device and a way to show frames (a window, or an off-screen surface). The
+// executable, the automation console and the game's tests all run the game through this.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+class Input;
+class DrawListBuilder;
+namespace sdl {
+class SdlWindow;
+class HeadlessSurface;
+}  // namespace sdl
+
+struct RuntimeOptions {
+    bool headless = false;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::filesystem::path assetsDir;       // empty: Resources::DefaultAssetsDir()
+    std::filesystem::path preferencesFile;  // empty: Preferences::DefaultFile()
+    std::optional<std::uint32_t> seed;
+    bool silent = false;  // no sound device even in a window (tests)
+};
+
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Scene& scene() { return m_scene; }
+    Display& display() { return m_display; }
+    Resources& resources() { return *m_resources; }
+    Preferences& preferences() { return *m_preferences; }
+    Application& application() { return m_application; }
+    SpriteLibrary& sprites() { return *m_sprites; }
+    AudioDevice& audio() { return *m_audio; }
+    Input& input();
+    const RuntimeOptions& options() const { return m_options; }
+
+    // One frame of game time.
+    void Step(float seconds);
+
+    // Input as a person gives it, handled at the start of the next frame. Points are screen pixels,
+    // y up from the bottom-left corner.
+    void PointerDown(Vec2 screen);
+    void PointerMove(Vec2 screen);
+    void PointerUp(Vec2 screen);
+    void BackKey();
+    void Pause(bool paused);
+    // The frame as it would be drawn now.
+    const render::DrawList& BuildDrawList();
+    // Draws the current frame off screen and writes it as PNG.
+    bool Screenshot(const std::filesystem::path& file, std::string* error);
+    // Runs the game in its window until the player quits: real time, events, drawing at the target
+    // frame rate, no redraw while nothing changes. Returns the exit status.
+    int RunWindowed();
+
+private:
+    RuntimeOptions m_options;
+    Display m_display;
+    std::unique_ptr<Resources> m_resources;
+    std::unique_ptr<Preferences> m_preferences;
+    Application m_application;
+    std::unique_ptr<SpriteLibrary> m_sprites;
+    std::unique_ptr<AudioDevice> m_audio;
+    Scene m_scene;
+    std::unique_ptr<DrawListBuilder> m_builder;
+    render::DrawList m_drawList;
+    std::unique_ptr<sdl::HeadlessSurface> m_surface;
+    std::unique_ptr<sdl::SdlWindow> m_window;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Turns a scene into the draw list of one frame: the widgets of every canvas and the sprites and texts
+// of the world, back to front, in window pixels. Widgets take their canvas's sorting order, world
+// objects their own; equal orders keep hierarchy order. Root canvases are fitted to the camera first.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Button;
+class Component;
+class GameObject;
+class Scene;
+
+class DrawListBuilder {
+public:
+    render::DrawList Build(Scene& scene);
+    // Fills `out` in place, reusing its items (and their text buffers): once the picture's shape has
+    // settled, a frame allocates nothing.
+    void Build(Scene& scene, render::DrawList& out);
+
+private:
+    enum class Source : std::uint8_t { Image, Text, Sprite, WorldText };
+    struct Entry {
+        int order = 0;
+        std::uint32_t sequence = 0;  // hierarchy order, for ties
+        Source source = Source::Image;
+        const Component* component = nullptr;
+        const Component* rect = nullptr;  // the widget's RectTransform
+        Affine2D toWorld;
+        float tint = 1;  // the pressed look of a button
+    };
+    struct CanvasScope {
+        bool inside = false;  // under some canvas (enabled or not)
+        bool shown = false;   // every canvas on the way down is enabled
+        int order = 0;
+    };
+
+    void Visit(GameObject& object, const Affine2D& parentToWorld, CanvasScope scope);
+    void ApplyPressedTints();
+
+    std::vector<Entry> m_entries;
+    std::vector<const Button*> m_pressedButtons;
+};
+
+}  // namespace engine

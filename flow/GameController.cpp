@@ -1,0 +1,191 @@
+#include "flow/GameController.h"
+
+#include <string>
+
+#include "catalogue/Utilidades.h"
+#include "catalogue/XmlController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "flow/LivesController.h"
+#include "flow/MoveProgressBar.h"
+#include "flow/StoredPreferences.h"
+#include "screens/SoundPlayer.h"
+#include "screens/UIController.h"
+#include "staging/LevelsController.h"
+
+void GameController::Awake() {
+    RegisterOperation("InvokeEnable", [this] { InvokeEnable(); });
+    _allLevels = XmlController::LoadLevels().Levels;
+    InitSetUp();
+}
+
+void GameController::InitSetUp() {
+    for (std::size_t i = 0; i < _answerButton.size(); ++i) {
+        if (!_answerButton[i]) continue;
+        engine::GameObject* answer = _answerObjects[i];
+        _answerButton[i]->AddListener([this, answer] {
+            if (answer) OnAnswerClick(*answer);
+        });
+    }
+}
+
+const Level* GameController::CurrentLevel() const {
+    if (_currentRound < 0 || static_cast<std::size_t>(_currentRound) >= _allLevels.size()) return nullptr;
+    return &_allLevels[static_cast<std::size_t>(_currentRound)];
+}
+
+void GameController::OnStartGame() {
+    m_rightAnswerInProgress = false;
+    // A catalogue too short to hold the checkpoint starts from the first level.
+    const bool checkpoint = stored::Read(scene(), "checkpoint", 0) != 0;
+    const int levels = static_cast<int>(_allLevels.size());
+    _currentRound = checkpoint && Utilidades::defaultCheckPoint < levels ? Utilidades::defaultCheckPoint : 0;
+    SetQuestion();
+    SetAnswers();
+    SetLevelNumber();
+    SetHelpSolution();
+    m_livesController->SetLives();
+    m_levelsController->SetPrefabs();
+    m_progressBar->SetProgressBar();
+    m_progressBar->OnStart();
+    m_levelsController->CheckInLevel();
+}
+
+void GameController::SetQuestion() {
+    if (const Level* level = CurrentLevel(); level && _question) _question->text = level->question;
+}
+
+void GameController::SetAnswers() {
+    const Level* level = CurrentLevel();
+    if (!level) return;
+    // Captions of buttons beyond the record's answers keep what they showed.
+    for (std::size_t i = 0; i < level->Answers.size() && i < _answerTexts.size(); ++i)
+        if (_answerTexts[i]) _answerTexts[i]->text = level->Answers[i];
+}
+
+void GameController::SetLevelNumber() {
+    const Level* level = CurrentLevel();
+    if (!level || !m_questionNumber) return;
+    m_questionNumber->text = level->levelNumber;
+    // A number that is not an integer keeps the colour of the early levels.
+    const std::optional<int> number = ParseLevelNumber(level->levelNumber);
+    const engine::Color color =
+        number && *number > 40 ? engine::Color{0.16f, 0.41f, 0.18f, 1} : engine::Color{0.87f, 0, 0.01f, 1};
+    if (m_questionBorder) m_questionBorder->color = color;
+    m_questionNumber->color = color;
+    if (number && *number == 55) m_questionNumber->text = "5.5";
+}
+
+void GameController::SetHelpSolution() {
+    if (const Level* level = CurrentLevel(); level && _helpAnswerText) _helpAnswerText->text = level->solution;
+}
+
+void GameController::SeeHint() { m_uiController->UIPopUpSolution(true); }
+
+int GameController::AnswerCodeOf(const std::string& name) {
+    if (name == "MinusOne") return -1;
+    if (name == "AnswerZero") return 0;
+    for (std::size_t i = 0; i < kAnswerNames.size(); ++i)
+        if (name == kAnswerNames[i]) return static_cast<int>(i) + 1;
+    return -5;
+}
+
+void GameController::OnAnswerClick(const engine::GameObject& selected) { CheckAnswer(AnswerCodeOf(selected.name())); }
+
+void GameController::CheckAnswer(int selected) {
+    // A right answer is being played out: a second report (a back key pressed twice, a piece that
+    // keeps matching) must not skip a level.
+    if (m_rightAnswerInProgress) return;
+    m_uiController->DisableButtons();
+    const Level* level = CurrentLevel();
+    if (!level) {
+        engine::LogWarning(engine::Concat("an answer arrived with no level on screen (index ", _currentRound, ")"));
+        Invoke("InvokeEnable", 0.5f);
+        return;
+    }
+    if (std::to_string(selected) == level->correctAnswer) {
+        m_soundPlayer->playSound(2);
+        m_rightAnswerInProgress = true;
+        if (_currentRound < static_cast<int>(_allLevels.size()) - 1) {
+            m_uiController->UIGameEvents("winLevel");
+            m_progressBar->StartMoving();
+            OutcomeManager();
+        } else {
+            VictoryManager();
+        }
+        return;
+    }
+    m_soundPlayer->playSound(1);
+    m_levelsController->ResetPrefabs();
+    m_livesController->LoseLife();
+    m_levelsController->CheckInLevel();
+    Invoke("InvokeEnable", 0.5f);
+}
+
+const char* GameController::AnimationKindOfCurrentLevel() const {
+    const Level* level = CurrentLevel();
+    return level && level->correctAnswer == "-1" ? "image" : "normal";
+}
+
+void GameController::OutcomeManager() { StartCoroutine(Outcome()); }
+
+void GameController::VictoryManager() { StartCoroutine(Victory()); }
+
+engine::Routine GameController::Outcome() {
+    m_uiController->UILevels("top", false);
+    m_uiController->UILevels(AnimationKindOfCurrentLevel(), false);
+    m_levelsController->CheckOutLevel();
+    co_await engine::Seconds(0.35f);
+    NextQuestion();
+    m_uiController->UILevels("top", true);
+    m_uiController->UILevels(AnimationKindOfCurrentLevel(), true);
+    co_await engine::Seconds(0.35f);
+    m_rightAnswerInProgress = false;
+    m_uiController->EnableButtons();
+}
+
+engine::Routine GameController::Victory() {
+    m_uiController->UILevels(AnimationKindOfCurrentLevel(), false);
+    m_levelsController->CheckOutLevel();
+    co_await engine::Seconds(0.2f);
+    m_uiController->UIGame(false);
+    m_uiController->UIVictory(true);
+}
+
+void GameController::NextQuestion() {
+    _currentRound += 1;
+    m_levelsController->CheckInLevel();
+    SetQuestion();
+    SetLevelNumber();
+    SetAnswers();
+    SetHelpSolution();
+    // The checkpoint banner shows once per stored checkpoint.
+    if (_currentRound == Utilidades::defaultCheckPoint && stored::Read(scene(), "checkpoint", 0) == 0) {
+        stored::Write(scene(), "checkpoint", 1);
+        m_uiController->UIGameEvents("checkpoint");
+    }
+}
+
+void GameController::GoToLevel(int number) {
+    if (number < 1 || number > static_cast<int>(_allLevels.size())) {
+        engine::LogWarning(engine::Concat("there is no level ", number, " to go to (the catalogue has ",
+                                          _allLevels.size(), ")"));
+        return;
+    }
+    m_levelsController->CheckOutLevel();
+    _currentRound = number - 2;
+    NextQuestion();
+}
+
+void GameController::InvokeEnable() { m_uiController->EnableButtons(); }
+
+void GameController::ResetGame(bool isStart) {
+    m_rightAnswerInProgress = false;
+    if (isStart) {
+        m_levelsController->_Playing = true;
+        return;
+    }
+    m_levelsController->_Playing = false;
+    m_levelsController->ResetPrefabs();
+    m_levelsController->DestroyPrefabs();
+}

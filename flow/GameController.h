@@ -1,0 +1,76 @@
+#pragma once
+// The spine of the game: presents the level on screen, turns every answer into an answer code,
+// judges it and drives what follows (the next level, the victory screen, or a restart).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "catalogue/Level.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+class LivesController;
+class UIController;
+class SoundPlayer;
+class MoveProgressBar;
+class LevelsController;
+
+class GameController : public engine::Behaviour {
+public:
+    LivesController* m_livesController = nullptr;
+    UIController* m_uiController = nullptr;
+    SoundPlayer* m_soundPlayer = nullptr;
+    MoveProgressBar* m_progressBar = nullptr;
+    LevelsController* m_levelsController = nullptr;
+    engine::Text* _helpAnswerText = nullptr;
+    int _currentRound = 0;
+    std::vector<Level> _allLevels;
+    engine::Text* _question = nullptr;
+    std::array<engine::GameObject*, 4> _answerObjects{};
+    std::array<engine::Text*, 4> _answerTexts{};
+    std::array<engine::Button*, 4> _answerButton{};
+    std::array<engine::Image*, 4> _answerImage{};
+    std::array<engine::RectTransform*, 4> _answerTransform{};
+    engine::Image* m_questionBorder = nullptr;
+    engine::Text* m_questionNumber = nullptr;
+
+    // Loads the catalogue (a catalogue that cannot be read stops the game with a message) and wires
+    // the four answer buttons.
+    void Awake() override;
+
+    void InitSetUp();
+    void OnStartGame();
+    void SetQuestion();
+    void SetAnswers();
+    void SetLevelNumber();
+    void SetHelpSolution();
+    void SeeHint();
+    void OnAnswerClick(const engine::GameObject& selected);
+    void CheckAnswer(int selected);
+    void NextQuestion();
+    void InvokeEnable();
+    void ResetGame(bool isStart);
+    // For tests and level design: moves to level `number` the way a won level moves on, without
+    // banner, sound or progress step.
+    void GoToLevel(int number);
+
+    // The record on screen; null when the catalogue is empty or the index is out of range.
+    const Level* CurrentLevel() const;
+    // The answer code that an object's name stands for.
+    static int AnswerCodeOf(const std::string& name);
+    static constexpr std::array<const char*, 4> kAnswerNames{"FirstAnswer", "SecondAnswer", "ThirdAnswer",
+                                                             "FourAnswer"};
+
+private:
+    void OutcomeManager();
+    void VictoryManager();
+    engine::Routine Outcome();
+    engine::Routine Victory();
+    // "image" for levels won through a picture or trick, else "normal".
+    const char* AnimationKindOfCurrentLevel() const;
+
+    bool m_rightAnswerInProgress = false;
+};

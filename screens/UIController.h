@@ -1,0 +1,85 @@
+#pragma once
+// The screen flow: opens screens and banners and plays their clips, and owns the input gate. Every
+// screen change turns button input off at once and, where the new screen is ready to be used, on
+// again after a fixed delay.
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Animation;
+}
+class GameController;
+class LevelsController;
+
+class UIController : public engine::Behaviour {
+public:
+    GameController* m_gameController = nullptr;
+    LevelsController* m_levelsController = nullptr;
+    engine::GameObject* m_eventSystem = nullptr;
+    engine::GameObject* m_mainBorders = nullptr;
+    engine::Animation* m_mainBordersAnimator = nullptr;
+    engine::GameObject* m_mainMenu = nullptr;
+    engine::Animation* m_menuLogoAnimator = nullptr;
+    engine::Animation* m_menuButtonsAnimator = nullptr;
+    engine::GameObject* m_gameMenu = nullptr;
+    engine::Animation* m_gameTopAnimator = nullptr;
+    engine::Animation* m_gameBotAnimator = nullptr;
+    engine::Animation* m_gameButtonsAnimator = nullptr;
+    engine::GameObject* m_gameOver = nullptr;
+    engine::Animation* m_gameOverAnimator = nullptr;
+    engine::GameObject* m_victoryMenu = nullptr;
+    engine::Animation* m_victoryMenuAnimator = nullptr;
+    engine::GameObject* m_checkPoint = nullptr;
+    engine::Animation* m_checkPointAnimator = nullptr;
+    engine::GameObject* m_lostLife = nullptr;
+    engine::Animation* m_lostLifeAnimator = nullptr;
+    engine::GameObject* m_winLevel = nullptr;
+    engine::Animation* m_winLevelAnimator = nullptr;
+    engine::GameObject* m_popUpParent = nullptr;
+    engine::GameObject* m_pausePopUp = nullptr;
+    engine::Animation* m_pausePopUpAnimator = nullptr;
+    engine::GameObject* m_hintPopUp = nullptr;
+    engine::Animation* m_hintPopUpAnimator = nullptr;
+    engine::GameObject* m_globalParent = nullptr;
+    engine::GameObject* m_settingsGlobal = nullptr;
+    engine::Animation* m_settingsGlobalAnimator = nullptr;
+
+    static constexpr float _startTime = 0.7f;
+    static constexpr float _generalTime = 0.5f;
+    static constexpr float _popUpTime = 0.2f;
+
+    // Sets 60 frames a second and single touch, and opens the main menu 1 s later.
+    void Awake() override;
+
+    void DisableButtons();
+    void EnableButtons();
+    void UIStart();
+    void UIMainMenu(bool open);
+    void UIGame(bool open);
+    void UILevels(std::string_view questionType, bool open);
+    void UIGameEvents(std::string_view trigger);
+    void UIGameOver(bool open);
+    void UIVictory(bool open);
+    void UIPopUpPause(bool open);
+    void UIPopUpSolution(bool open);
+    void UIGlobalSettings(bool open);
+    void UISetFlag();
+    void UIBorders(bool open);
+    void UIGlobalBorders();
+
+    bool isReturnMainForTests() const { return isReturnMain; }
+
+private:
+    void InputOnAfter(float seconds);
+    void enableLevel(bool val);
+    void PopUp(engine::GameObject* popUp, engine::Animation* animation, bool open);
+    engine::Routine StartGame();
+    engine::Routine InvokeBorders(bool isMain);
+
+    bool isReturnMain = false;
+};
+
+// Plays a clip on an animation, if both are there.
+void PlayClip(engine::Animation* animation, std::string_view clip);

@@ -1,0 +1,492 @@
+// Drawing a frame's draw list with SDL, checked pixel by pixel on an off-screen picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/HeadlessSurface.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/render/DrawList.h"
+
+namespace {
+
+using engine::Color;
+using engine::render::DrawItem;
+using engine::render::DrawKind;
+using engine::render::DrawList;
+using engine::render::HAlign;
+using engine::render::PixelRect;
+using engine::render::Sprite;
+using engine::render::VAlign;
+using engine::sdl::HeadlessSurface;
+namespace fs = std::filesystem;
+
+class DummyDrivers : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+[[maybe_unused]] const auto* const kDummyDrivers = ::testing::AddGlobalTestEnvironment(new DummyDrivers);
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Rgba&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+Rgba Bytes(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool Near(Rgba a, Rgba b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+DrawList ListOf(std::vector<DrawItem> items, int width = 64, int height = 48) {
+    return DrawList{.width = width, .height = height, .clearColor = kBlack, .items = std::move(items)};
+}
+
+// A throw-away assets folder with a few sprites of our own.
+class RenderTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        assetsDir = fs::temp_directory_path() / ("snailbrain_render_test_" + std::to_string(getpid()));
+        fs::create_directories(assetsDir / "sprites");
+        Write("sprites/white.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                   R"(<rect width="10" height="10" fill="#ffffff"/></svg>)");
+        Write(
+            "sprites/halves.svg",  // red left half, green right half
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+            R"(<rect width="10" height="10" fill="#ff0000"/><rect x="10" width="10" height="10" fill="#00ff00"/></svg>)");
+        Write("sprites/broken.svg", "this is no picture");
+    }
+    static void TearDownTestSuite() { fs::remove_all(assetsDir); }
+
+    static void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(assetsDir / relative) << text;
+    }
+
+    static inline fs::path assetsDir;
+    static inline const Sprite white{"sprites/white.svg", {10, 10}};
+    static inline const Sprite halves{"sprites/halves.svg", {20, 10}};
+};
+
+DrawItem Item(DrawKind kind, PixelRect rect, Color color) {
+    DrawItem item;
+    item.kind = kind;
+    item.rect = rect;
+    item.color = color;
+    return item;
+}
+
+DrawItem SolidItem(PixelRect rect, Color color) { return Item(DrawKind::Solid, rect, color); }
+
+DrawItem SpriteItem(const Sprite& sprite, PixelRect rect, Color tint = Color::White()) {
+    DrawItem item = Item(DrawKind::Sprite, rect, tint);
+    item.sprite = &sprite;
+    return item;
+}
+
+DrawItem TextItem(std::string text, PixelRect rect, float pixels, Color color) {
+    DrawItem item = Item(DrawKind::Text, rect, color);
+    item.text = std::move(text);
+    item.fontPixels = pixels;
+    return item;
+}
+
+DrawItem With(DrawItem item, const std::function<void(DrawItem&)>& change) {
+    change(item);
+    return item;
+}
+
+struct Probe {
+    int x, y;
+    Rgba expected;
+};
+
+struct PixelCase {
+    const char* name;
+    DrawItem item;
+    std::vector<Probe> probes;
+};
+
+constexpr Rgba kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255}, kWhitePixel{255, 255, 255, 255},
+    kClearPixel{0, 0, 0, 255};
+
+TEST_F(RenderTest, ItemsLandOnTheExpectedPixels) {
+    // A wide 40 x 10 bar centred on (32, 24): turned a quarter clockwise it stands from y 4 to 44, and
+    // its left part ends up above the centre.
+    const PixelRect bar{12, 19, 40, 10};
+    const std::vector<PixelCase> cases = {
+        {"opaque solid fills exactly its rectangle",
+         SolidItem({8, 6, 20, 10}, kRed),
+         {{8, 6, kRedPixel},
+          {27, 15, kRedPixel},
+          {7, 6, kClearPixel},
+          {28, 6, kClearPixel},
+          {8, 5, kClearPixel},
+          {8, 16, kClearPixel}}},
+        {"translucent solid blends over the clear colour",
+         SolidItem({8, 6, 20, 10}, {1, 1, 1, 0.5f}),
+         {{12, 10, {128, 128, 128, 255}}}},
+        {"colour outside 0..1 is clamped",
+         SolidItem({8, 6, 20, 10}, {2, -1, 0.5f, 3}),
+         {{12, 10, {255, 0, 128, 255}}}},
+        {"half fill draws the left half of a solid",
+         With(SolidItem({8, 6, 20, 10}, kRed), [](DrawItem& i) { i.fillX = 0.5f; }),
+         {{8, 10, kRedPixel}, {17, 10, kRedPixel}, {18, 10, kClearPixel}, {27, 10, kClearPixel}}},
+        {"zero fill draws nothing",
+         With(SolidItem({8, 6, 20, 10}, kRed), [](DrawItem& i) { i.fillX = 0; }),
+         {{8, 10, kClearPixel}, {12, 10, kClearPixel}}},
+        {"a wide solid turned 90 degrees stands upright",
+         With(SolidItem(bar, kRed), [](DrawItem& i) { i.rotationDegrees = 90; }),
+         {{32, 7, kRedPixel}, {32, 41, kRedPixel}, {14, 24, kClearPixel}, {50, 24, kClearPixel}}},
+        {"a half-filled turned solid turns about its whole rectangle's centre",
+         With(SolidItem(bar, kRed), [](DrawItem& i) { i.rotationDegrees = 90, i.fillX = 0.5f; }),
+         {{32, 7, kRedPixel}, {32, 20, kRedPixel}, {32, 28, kClearPixel}, {32, 41, kClearPixel}}},
+        {"a quarter-filled turned solid too, its pivot outside the drawn part",
+         With(SolidItem(bar, kRed), [](DrawItem& i) { i.rotationDegrees = 90, i.fillX = 0.25f; }),
+         {{32, 7, kRedPixel}, {32, 12, kRedPixel}, {32, 18, kClearPixel}, {32, 30, kClearPixel}}},
+        {"a clip keeps only what is inside it",
+         With(SolidItem({8, 6, 40, 20}, kRed),
+              [](DrawItem& i) {
+                  i.clipped = true, i.clip = {20, 0, 10, 48};
+              }),
+         {{10, 10, kClearPixel}, {20, 10, kRedPixel}, {29, 10, kRedPixel}, {30, 10, kClearPixel}}},
+        {"a white sprite takes its tint",
+         SpriteItem(white, {8, 8, 16, 16}, {0.5f, 1, 0.25f, 1}),
+         {{16, 16, {128, 255, 64, 255}}, {7, 16, kClearPixel}, {24, 16, kClearPixel}}},
+        {"half fill draws the left half of a sprite",
+         With(SpriteItem(white, {8, 8, 16, 16}), [](DrawItem& i) { i.fillX = 0.5f; }),
+         {{9, 16, kWhitePixel}, {15, 16, kWhitePixel}, {17, 16, kClearPixel}, {22, 16, kClearPixel}}},
+        {"a sprite is drawn the right way round",
+         SpriteItem(halves, {8, 8, 20, 10}),
+         {{10, 12, kRedPixel}, {25, 12, kGreenPixel}}},
+        {"flipX mirrors a sprite",
+         With(SpriteItem(halves, {8, 8, 20, 10}), [](DrawItem& i) { i.flipX = true; }),
+         {{10, 12, kGreenPixel}, {25, 12, kRedPixel}}},
+        {"a mirrored half-filled sprite shows its mirrored right half on the left",
+         With(SpriteItem(halves, {8, 8, 20, 10}), [](DrawItem& i) { i.flipX = true, i.fillX = 0.5f; }),
+         {{10, 12, kGreenPixel}, {16, 12, kGreenPixel}, {20, 12, kClearPixel}, {25, 12, kClearPixel}}},
+        {"a half-filled turned sprite stays in place",
+         With(SpriteItem(white, bar), [](DrawItem& i) { i.rotationDegrees = 90, i.fillX = 0.5f; }),
+         {{32, 7, kWhitePixel}, {32, 20, kWhitePixel}, {32, 28, kClearPixel}, {14, 24, kClearPixel}}},
+        {"a giant sprite is cut down to what shows",  // 2000 wide, its halves meeting at x = 32
+         SpriteItem(halves, {-968, 0, 2000, 48}),
+         {{20, 20, kRedPixel}, {44, 20, kGreenPixel}}},
+        {"a giant mirrored sprite too",
+         With(SpriteItem(halves, {-968, 0, 2000, 48}), [](DrawItem& i) { i.flipX = true; }),
+         {{20, 20, kGreenPixel}, {44, 20, kRedPixel}}},
+        {"a giant sprite inside a clip",
+         With(SpriteItem(halves, {-968, 0, 2000, 48}),
+              [](DrawItem& i) {
+                  i.clipped = true, i.clip = {16, 10, 32, 20};
+              }),
+         {{20, 20, kRedPixel}, {44, 20, kGreenPixel}, {20, 5, kClearPixel}, {50, 20, kClearPixel}}},
+        {"a turned sprite keeps its tint",
+         With(SpriteItem(white, {24, 16, 16, 16}, kGreen), [](DrawItem& i) { i.rotationDegrees = 45; }),
+         {{32, 24, kGreenPixel}, {25, 17, kClearPixel}}},
+    };
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessSurface surface(64, 48, assetsDir);
+        surface.Draw(ListOf({c.item}));
+        for (const Probe& probe : c.probes) {
+            const Rgba seen = Bytes(surface.ReadPixel(probe.x, probe.y));
+            EXPECT_TRUE(Near(seen, probe.expected, 2)) << "at (" << probe.x << ", " << probe.y << ") saw "
+                                                       << seen << ", expected " << probe.expected;
+        }
+        EXPECT_TRUE(surface.errors().empty()) << surface.errors().front();
+    }
+}
+
+TEST_F(RenderTest, UnloadableSpritesAreReportedOnceAndDrawNothing) {
+    const Sprite missing{"sprites/missing.svg", {10, 10}};
+    const Sprite broken{"sprites/broken.svg", {10, 10}};
+    HeadlessSurface surface(64, 48, assetsDir);
+    const DrawList list = ListOf({SpriteItem(missing, {0, 0, 16, 16}), SpriteItem(broken, {16, 0, 16, 16}),
+                                  SpriteItem(missing, {0, 20, 24, 24}),  // same file, another size
+                                  SolidItem({40, 0, 8, 8}, kRed)});
+
+    ::testing::internal::CaptureStderr();
+    surface.Draw(list);
+    surface.Draw(list);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(surface.errors().size(), 2u);
+    EXPECT_NE(surface.errors()[0].find("snailbrain: cannot load sprite 'sprites/missing.svg' (no such file"),
+              std::string::npos)
+        << surface.errors()[0];
+    EXPECT_NE(surface.errors()[1].find("cannot load sprite 'sprites/broken.svg' ("), std::string::npos)
+        << surface.errors()[1];
+    EXPECT_EQ(logged, surface.errors()[0] + "\n" + surface.errors()[1] + "\n");
+    EXPECT_EQ(Bytes(surface.ReadPixel(8, 8)), kClearPixel);
+    EXPECT_EQ(Bytes(surface.ReadPixel(24, 8)), kClearPixel);
+    EXPECT_EQ(Bytes(surface.ReadPixel(44, 4)), kRedPixel);  // the rest of the frame is drawn
+}
+
+TEST_F(RenderTest, MisusedItemsAreSkippedAndTheRestDrawn) {
+    const float nan = std::nanf("");
+    HeadlessSurface surface(64, 48, assetsDir);
+    const DrawList list = ListOf({
+        SolidItem({nan, 0, 10, 10}, kGreen),
+        SolidItem({0, 0, 1e30f, 1e30f}, kGreen),
+        With(SolidItem({0, 0, 64, 48}, kGreen), [&](DrawItem& i) { i.rotationDegrees = nan, i.fillX = nan; }),
+        Item(DrawKind::Sprite, {0, 0, 16, 16}, kGreen),  // no sprite
+        With(SolidItem({0, 0, 1e5f, 1e5f}, kGreen), [](DrawItem& i) { i.rotationDegrees = 30; }),
+        TextItem("Huge", {0, 0, 64, 48}, 1e9f, kGreen),
+        With(SolidItem({0, 0, 64, 48}, kGreen),
+             [](DrawItem& i) {
+                 i.clipped = true, i.clip = {10, 10, 0, 5};
+             }),
+        SpriteItem(white, {0, 0, 1e5f, 1e5f}, kBlue),  // far bigger than any texture
+        SolidItem({40, 0, 8, 8}, kRed),
+    });
+    ::testing::internal::CaptureStderr();
+    surface.Draw(list);
+    surface.Draw(list);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(surface.errors().size(), 3u)
+        << "the unusable rectangles, the item without a sprite, the giant turn";
+    EXPECT_EQ(Bytes(surface.ReadPixel(20, 30)), (Rgba{0, 0, 255, 255})) << "the giant sprite";
+    EXPECT_EQ(Bytes(surface.ReadPixel(44, 4)), kRedPixel);
+}
+
+TEST_F(RenderTest, AMissingFontIsReportedOnceAndItsTextsSkipped) {
+    const engine::sdl::FontFiles fonts{assetsDir / "fonts/none.ttf", engine::sdl::FontFiles::System().bold};
+    HeadlessSurface surface(64, 48, assetsDir, fonts);
+    const DrawList list =
+        ListOf({TextItem("Hi", {0, 0, 64, 24}, 16, kGreen), TextItem("Hey", {0, 0, 64, 24}, 20, kGreen),
+                With(TextItem("Yo", {0, 24, 64, 24}, 16, kGreen), [](DrawItem& i) { i.bold = true; })});
+    ::testing::internal::CaptureStderr();
+    surface.Draw(list);
+    surface.Draw(list);
+    ::testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(surface.errors().size(), 1u);
+    EXPECT_NE(surface.errors()[0].find("cannot load font '" + (assetsDir / "fonts/none.ttf").string() + "'"),
+              std::string::npos)
+        << surface.errors()[0];
+    int greenInTop = 0, greenInBottom = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x)
+            (y < 24 ? greenInTop : greenInBottom) += Bytes(surface.ReadPixel(x, y)).g > 100;
+    }
+    EXPECT_EQ(greenInTop, 0);
+    EXPECT_GT(greenInBottom, 0) << "the bold font is still there";
+}
+
+struct LitBox {
+    int count = 0, outside = 0, minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    Rgba brightest;
+};
+
+// The pixels a green text lit: where they are, and how many fell outside `rect`.
+LitBox FindLit(const HeadlessSurface& surface, PixelRect rect) {
+    LitBox box;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            const Rgba pixel = Bytes(surface.ReadPixel(x, y));
+            if (pixel.g > box.brightest.g) box.brightest = pixel;
+            if (pixel.g < 60) continue;
+            const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+            ++(inside ? box.count : box.outside);
+            box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+            box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+        }
+    }
+    return box;
+}
+
+TEST_F(RenderTest, TextsDrawInTheirColourInsideTheirRectangleWhereTheyAreAligned) {
+    const PixelRect rect{16, 8, 120, 60};
+    struct Case {
+        HAlign h;
+        VAlign v;
+        int column, row;  // which third of the rectangle the text's middle falls in
+    };
+    const Case cases[] = {{HAlign::Left, VAlign::Top, 0, 0},
+                          {HAlign::Center, VAlign::Middle, 1, 1},
+                          {HAlign::Right, VAlign::Bottom, 2, 2},
+                          {HAlign::Left, VAlign::Bottom, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << ", row " << c.row);
+        HeadlessSurface surface(160, 80, assetsDir);
+        surface.Draw(ListOf(
+            {With(TextItem("Snail", rect, 16, kGreen), [&](DrawItem& i) { i.hAlign = c.h, i.vAlign = c.v; })},
+            160, 80));
+        const LitBox lit = FindLit(surface, rect);
+        EXPECT_GT(lit.count, 20);
+        EXPECT_EQ(lit.outside, 0);
+        EXPECT_TRUE(Near(lit.brightest, kGreenPixel, 8)) << lit.brightest;
+        const float middleX = (lit.minX + lit.maxX) / 2.0f, middleY = (lit.minY + lit.maxY) / 2.0f;
+        EXPECT_EQ(static_cast<int>((middleX - rect.x) / (rect.w / 3)), c.column) << middleX;
+        EXPECT_EQ(static_cast<int>((middleY - rect.y) / (rect.h / 3)), c.row) << middleY;
+    }
+}
+
+TEST_F(RenderTest, ALongTextWrapsAtItsRectangleWidth) {
+    const PixelRect rect{20, 4, 80, 72};
+    HeadlessSurface surface(120, 80, assetsDir);
+    const DrawItem text = TextItem("the snail wins the race at last", rect, 14, kGreen);
+    surface.Draw(ListOf({text}, 120, 80));
+    const LitBox wrapped = FindLit(surface, rect);
+    EXPECT_GT(wrapped.count, 50);
+    EXPECT_EQ(wrapped.outside, 0);
+    EXPECT_GT(wrapped.maxY - wrapped.minY, 3 * 14) << "several lines";
+
+    surface.Draw(ListOf({With(text, [](DrawItem& i) { i.wrap = false; })}, 120, 80));
+    const LitBox oneLine = FindLit(surface, rect);
+    EXPECT_LT(oneLine.maxY - oneLine.minY, 20);
+    EXPECT_GT(oneLine.outside, 0) << "an unwrapped line is wider than its rectangle";
+}
+
+TEST_F(RenderTest, OnlyWhatShapesPixelsMakesNewTextures) {
+    const DrawList base = ListOf(
+        {SpriteItem(white, {0, 0, 16, 16}), SpriteItem(halves, {20, 0, 20, 10}),
+         TextItem("Level 1", {0, 20, 64, 20}, 12, kGreen), TextItem("999+", {0, 30, 64, 20}, 12, kGreen),
+         With(SolidItem({0, 0, 8, 8}, kRed), [](DrawItem& i) { i.rotationDegrees = 30; })});
+    struct Change {
+        const char* name;
+        std::function<void(DrawList&)> apply;
+        std::uint64_t textures;
+    };
+    const Change changes[] = {
+        {"nothing", [](DrawList&) {}, 0},
+        {"positions, turns, fills, fades and sprite tints",
+         [](DrawList& l) {
+             for (DrawItem& i : l.items)
+                 i.rect.x += 3, i.rotationDegrees += 15, i.fillX = 0.5f, i.color.a = 0.5f;
+             l.items[0].color = l.items[1].color = {0.3f, 0.6f, 0.9f, 0.5f};
+         },
+         0},
+        {"a text's colour, which the software renderer renders in",
+         [](DrawList& l) { l.items[2].color = kRed; }, 1},
+        {"a text's content", [](DrawList& l) { l.items[2].text = "Level 2"; }, 1},
+        {"a text's size", [](DrawList& l) { l.items[3].fontPixels = 14; }, 1},
+        {"a sprite's size", [](DrawList& l) { l.items[0].rect.w = 24; }, 1},
+        {"a sprite drawn twice at one size", [](DrawList& l) { l.items.push_back(l.items[0]); }, 0},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        HeadlessSurface surface(64, 48, assetsDir);
+        surface.Draw(base);
+        EXPECT_EQ(surface.stats().frame.texturesCreated, 4u);  // two sprites, two texts
+
+        DrawList changed = base;
+        change.apply(changed);
+        surface.Draw(changed);
+        EXPECT_EQ(surface.stats().frame.texturesCreated, change.textures);
+        EXPECT_EQ(surface.stats().frame.textureUploads, change.textures);
+        EXPECT_EQ(surface.stats().total.texturesCreated, 1 + 4 + change.textures)
+            << "the white pixel, then ours";
+    }
+}
+
+TEST_F(RenderTest, WhileASpriteIsResizedItsNearestRasterIsStretched) {
+    HeadlessSurface surface(64, 48, assetsDir);
+    surface.drawer().SetStretchWhileResizing(true);
+    auto drawAt = [&](float size) {
+        surface.Draw(ListOf({SpriteItem(white, {0, 0, size, size}, kGreen)}));
+        return surface.stats().frame.texturesCreated;
+    };
+    EXPECT_EQ(drawAt(20), 1u) << "a sprite never drawn before is rasterised at once";
+    EXPECT_FALSE(surface.drawer().needsRefresh());
+    for (float size : {24.0f, 28.0f, 32.0f, 36.0f}) {  // growing every frame
+        SCOPED_TRACE(size);
+        EXPECT_EQ(drawAt(size), 0u);
+        EXPECT_TRUE(surface.drawer().needsRefresh());
+        EXPECT_EQ(Bytes(surface.ReadPixel(static_cast<int>(size) - 2, static_cast<int>(size) - 2)),
+                  kGreenPixel)
+            << "the stretched raster fills the new size";
+        EXPECT_EQ(Bytes(surface.ReadPixel(static_cast<int>(size) + 1, 2)), kClearPixel);
+    }
+    EXPECT_EQ(drawAt(36), 1u) << "the size held: rasterised exactly";
+    EXPECT_FALSE(surface.drawer().needsRefresh());
+    EXPECT_EQ(drawAt(36), 0u);
+}
+
+TEST_F(RenderTest, TexturesOfTextsNoLongerShownAreLetGo) {
+    HeadlessSurface surface(64, 48, assetsDir);
+    for (int second = 0; second < 1000; ++second) {  // a countdown that changes its text every frame
+        surface.Draw(ListOf(
+            {TextItem(std::to_string(second), {0, 0, 64, 48}, 12, kGreen), SpriteItem(white, {0, 0, 8, 8})}));
+    }
+    EXPECT_LE(surface.stats().cachedTextures, 300u);
+    EXPECT_EQ(surface.stats().frame.texturesCreated, 1u)
+        << "only the new text; the sprite shown all along is kept";
+}
+
+TEST_F(RenderTest, SavedPngHoldsThePicture) {
+    HeadlessSurface surface(32, 16, assetsDir);
+    surface.Draw(ListOf({SolidItem({0, 0, 16, 16}, kRed)}, 32, 16));
+    const fs::path png = assetsDir / "shot.png";
+    std::string error;
+    ASSERT_TRUE(surface.SavePng(png, &error)) << error;
+
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 32);
+    EXPECT_EQ(rgba->h, 16);
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    EXPECT_EQ((Rgba{pixels[0], pixels[1], pixels[2], pixels[3]}), kRedPixel);
+    EXPECT_EQ((Rgba{pixels[4 * 20], pixels[4 * 20 + 1], pixels[4 * 20 + 2], pixels[4 * 20 + 3]}),
+              kClearPixel);
+    SDL_FreeSurface(rgba);
+
+    EXPECT_FALSE(surface.SavePng(assetsDir / "no/such/folder/shot.png", &error));
+    EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
+}
+
+TEST_F(RenderTest, TheWindowPresentsOnlyWhenThePictureChanged) {
+    std::string error;
+    auto window = engine::sdl::SdlWindow::Open({.width = 160, .height = 120, .assetsDir = assetsDir}, &error);
+    if (!window) GTEST_SKIP() << "no window on SDL's dummy video driver: " << error;
+    EXPECT_EQ(window->pixelSize(), (engine::sdl::PixelSize{160, 120}));
+
+    DrawList list = ListOf(
+        {SolidItem({10, 10, 20, 20}, kRed), TextItem("Snail", {0, 40, 160, 40}, 16, kGreen)}, 160, 120);
+    EXPECT_TRUE(window->Present(list)) << "the first frame";
+    EXPECT_FALSE(window->Present(list)) << "the same frame again";
+    window->NotifyExposed();
+    EXPECT_TRUE(window->Present(list)) << "after the window was exposed";
+    EXPECT_FALSE(window->Present(list));
+    list.items[1].color = kRed;
+    EXPECT_TRUE(window->Present(list)) << "after a change";
+    EXPECT_EQ(window->stats().framesDrawn, 3u);
+
+    // A sprite growing, then holding its size: the stretched frame is sharpened by one more present.
+    list.items.push_back(SpriteItem(white, {100, 10, 40, 40}));
+    EXPECT_TRUE(window->Present(list));
+    list.items.back().rect.w = list.items.back().rect.h = 48;
+    EXPECT_TRUE(window->Present(list));
+    EXPECT_EQ(window->stats().frame.texturesCreated, 0u) << "stretched, not rasterised, while it changes";
+    EXPECT_TRUE(window->Present(list)) << "the same list, presented again to sharpen it";
+    EXPECT_EQ(window->stats().frame.texturesCreated, 1u);
+    EXPECT_FALSE(window->Present(list));
+}
+
+}  // namespace
