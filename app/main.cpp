@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameConsole.h"
+#include "scene/ConsoleCommands.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/runtime/Runtime.h"

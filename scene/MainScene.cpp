@@ -188,7 +188,6 @@ GameObject& Banner(Scene& scene, GameObject* parent, std::string name, Vec2 at, 
 void BuildMainMenu(Scene& scene, GameObject& canvas, Refs& r) {
     GameObject& menu = Layer(scene, &canvas, "MainMenu");
     r.mainMenu = &menu;
-    AddImage(Rect(scene, &menu, "MenuBackground", {0, 0}, kFull), {.sprite = Sprite(scene, "bg_menu.svg")});
 
     GameObject& logo = Rect(scene, &menu, "Logo", {0, 160}, {700, 320});
     AddImage(Rect(scene, &logo, "Mascot", {0, 50}, {300, 214}),
@@ -498,6 +497,8 @@ void Build(Scene& scene) {
     GameObject& canvas = Layer(scene, nullptr, "MainCanvas");
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
+    // The menu's landscape stays behind every screen; the game screen covers it with its own.
+    AddImage(Rect(scene, &canvas, "MenuBackground", {0, 0}, kFull), {.sprite = Sprite(scene, "bg_menu.svg")});
     BuildGameScreen(scene, canvas, r);
     BuildMainMenu(scene, canvas, r);
     BuildBorders(scene, canvas, r);

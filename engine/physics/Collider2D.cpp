@@ -17,8 +17,9 @@ bool Collider2D::takesPart() const { return enabled() && gameObject().activeInHi
 void Collider2D::OnAttach() {
     m_physics = scene().GetService<PhysicsSystem>();
     if (!m_physics) {
-        LogWarning(Concat("the collider on '", gameObject().name(),
-                          "' is not in any physics system: add a PhysicsSystem to the scene before building it"));
+        LogWarning(
+            Concat("the collider on '", gameObject().name(),
+                   "' is not in any physics system: add a PhysicsSystem to the scene before building it"));
         return;
     }
     m_physics->Register(*this);
@@ -40,7 +41,8 @@ Bounds BoxCollider2D::bounds() const {
     const Affine2D world = transform().WorldMatrix();
     const Vec2 half = boxSize() * 0.5f;
     Bounds box;
-    for (const Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
+    for (const Vec2 corner :
+         {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
         box.Encapsulate(world.Apply({offset.x + corner.x, offset.y + corner.y, 0}));
     return box;
 }
@@ -52,7 +54,8 @@ bool BoxCollider2D::OverlapPoint(Vec2 point) const {
     if (std::fabs(world.a * world.d - world.b * world.c) < 1e-12f) return false;
     const Vec3 local = world.Inverse().Apply({point.x, point.y, 0});
     const Vec2 half = boxSize() * 0.5f;
-    return std::fabs(local.x - offset.x) <= std::fabs(half.x) && std::fabs(local.y - offset.y) <= std::fabs(half.y);
+    return std::fabs(local.x - offset.x) <= std::fabs(half.x) &&
+           std::fabs(local.y - offset.y) <= std::fabs(half.y);
 }
 
 }  // namespace engine

@@ -112,7 +112,8 @@ void PhysicsSystem::AfterFixedUpdate() {
         const Pair pair = m_entered[i];
         if (pair.first->isTrigger && StillTouching(pair)) Notify(*pair.first, *pair.second);
         if (pair.second->isTrigger && StillTouching(pair)) Notify(*pair.second, *pair.first);
-        if (!StillTouching(pair)) std::erase_if(m_contacts, [&](const Pair& contact) { return SamePair(contact, pair); });
+        if (!StillTouching(pair))
+            std::erase_if(m_contacts, [&](const Pair& contact) { return SamePair(contact, pair); });
     }
     m_entered.clear();
 }

@@ -163,7 +163,12 @@ TEST(ColliderPointer, APressIsToldEveryFrameWhileHeldAndReleasedWhereverThePoint
         {"press over the piece", [&] { stage.Down(World(0, 0)); }, {"piece:down"}, true, true, false},
         {"held still", nullptr, {"piece:drag"}, false, true, false},
         {"held still again", nullptr, {"piece:drag"}, false, true, false},
-        {"moved onto the other collider", [&] { stage.Move(World(3, 0)); }, {"piece:drag"}, false, true, false},
+        {"moved onto the other collider",
+         [&] { stage.Move(World(3, 0)); },
+         {"piece:drag"},
+         false,
+         true,
+         false},
         {"let go over the other collider", [&] { stage.Up(World(3, 0)); }, {"piece:up"}, false, false, true},
         {"after the release", nullptr, {}, false, false, false},
     };
@@ -190,11 +195,15 @@ TEST(ColliderPointer, OneFramesEventsAreHandledInTheOrderTheyCame) {
     const Vec2 on = World(0, 0), beside = World(2, 0);
     const std::vector<Case> cases = {
         {"press and release make a tap", {down(on), up(on)}, {"piece:down", "piece:up"}},
-        {"a move before the release is seen before it", {down(on), move(beside), up(beside)},
+        {"a move before the release is seen before it",
+         {down(on), move(beside), up(beside)},
          {"piece:down", "piece:drag", "piece:up"}},
-        {"a release away from the last move counts as a move", {down(on), up(beside)},
+        {"a release away from the last move counts as a move",
+         {down(on), up(beside)},
          {"piece:down", "piece:drag", "piece:up"}},
-        {"two taps", {down(on), up(on), down(on), up(on)}, {"piece:down", "piece:up", "piece:down", "piece:up"}},
+        {"two taps",
+         {down(on), up(on), down(on), up(on)},
+         {"piece:down", "piece:up", "piece:down", "piece:up"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,7 +381,9 @@ TEST(ButtonPointer, OnlyWidgetsThatCatchHitsTakeATapAndTheTopmostOneWins) {
 TEST(WidgetPointer, DragEventsReachTheWidgetBehaviourWithWhereThePressBegan) {
     Stage stage;
     Listener* handle = nullptr;
-    stage.Build([&](Stage& st, Scene& s) { handle = &st.Listen(st.Widget(s, "handle", {0, 0}, {100, 100}), true); });
+    stage.Build([&](Stage& st, Scene& s) {
+        handle = &st.Listen(st.Widget(s, "handle", {0, 0}, {100, 100}), true);
+    });
 
     stage.Down(Px(0, 0));
     EXPECT_EQ(stage.Frame(), Journal{"handle:pointerDown"});
@@ -402,10 +413,13 @@ TEST(PointerSafety, APressedObjectThatGoesAwayMidPressIsNeverCalledAgain) {
         const char* name;
         bool widget;
         std::function<void(Scene&, GameObject&)> goAway;
+        bool backBeforeRelease = false;  // activated again: still no part of that press
     };
     const std::vector<Case> cases = {
         {"collider object destroyed", false, [](Scene& s, GameObject& o) { s.Destroy(o); }},
         {"collider object deactivated", false, [](Scene&, GameObject& o) { o.SetActive(false); }},
+        {"collider object deactivated and activated again", false,
+         [](Scene&, GameObject& o) { o.SetActive(false); }, true},
         {"parent of the collider object destroyed", false,
          [](Scene& s, GameObject& o) { s.Destroy(*o.parent()); }},
         {"button destroyed", true, [](Scene& s, GameObject& o) { s.Destroy(o); }},
@@ -439,6 +453,10 @@ TEST(PointerSafety, APressedObjectThatGoesAwayMidPressIsNeverCalledAgain) {
             EXPECT_EQ(stage.Frame(), Journal{"pressed:drag"});
         }
         EXPECT_EQ(stage.Frame(), Journal{});
+        if (c.backBeforeRelease) {
+            pressed->SetActive(true);
+            EXPECT_EQ(stage.Frame(), Journal{});
+        }
         stage.Up(World(0, 0));
         EXPECT_EQ(stage.Frame(), Journal{}) << "no release, click or drag end for what is gone";
     }
@@ -474,7 +492,8 @@ struct BackKeyWatcher : engine::Behaviour {
     std::vector<std::uint64_t> framesSeen;
     int stepsSeen = 0;
     void Update() override {
-        if (scene().GetService<Input>()->GetKeyDown(Key::Back)) framesSeen.push_back(scene().time().frameCount);
+        if (scene().GetService<Input>()->GetKeyDown(Key::Back))
+            framesSeen.push_back(scene().time().frameCount);
     }
     void FixedUpdate() override {
         if (scene().GetService<Input>()->GetKeyDown(Key::Back)) ++stepsSeen;
@@ -489,14 +508,16 @@ TEST(BackKey, IsDownForExactlyOneFrameAndExactlyOneFixedStep) {
         float frameSeconds;
     };
     // At 0.01 s the press lands in a frame without a fixed step (steps run on even frames).
-    const std::vector<Case> cases = {
-        {"frames without a fixed step", 0.01f}, {"60 frames a second", 1.0f / 60}, {"two fixed steps a frame", 0.05f}};
+    const std::vector<Case> cases = {{"frames without a fixed step", 0.01f},
+                                     {"60 frames a second", 1.0f / 60},
+                                     {"two fixed steps a frame", 0.05f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage stage;
         stage.harness.SetFrame(c.frameSeconds);
         BackKeyWatcher* watcher = nullptr;
-        stage.Build([&](Stage&, Scene& s) { watcher = &s.CreateObject("watcher").AddComponent<BackKeyWatcher>(); });
+        stage.Build(
+            [&](Stage&, Scene& s) { watcher = &s.CreateObject("watcher").AddComponent<BackKeyWatcher>(); });
         stage.harness.Frames(2);
 
         stage.input.KeyDown(Key::Back);

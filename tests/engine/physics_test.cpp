@@ -79,7 +79,10 @@ TEST(ColliderBounds, FollowTheObjectsTransformAndAreEmptyWhileTheColliderIsOff) 
          },
          {0.5f, 1.5f, 3},
          {2.5f, 2.5f, 3}},
-        {"scaled object", [](GameObject&, GameObject& o, BoxCollider2D&) { o.transform().localScale = {2, 3, 1}; },
+        {"scaled object",
+         [](GameObject&, GameObject& o, BoxCollider2D&) {
+             o.transform().localScale = {2, 3, 1};
+         },
          {-1, -1.5f, 0},
          {1, 1.5f, 0}},
         {"turned a quarter: the box stands upright",
@@ -111,7 +114,11 @@ TEST(ColliderBounds, FollowTheObjectsTransformAndAreEmptyWhileTheColliderIsOff) 
          {-0.5f, -0.5f, 0},
          {0.5f, 0.5f, 0}},
         {"disabled", [](GameObject&, GameObject&, BoxCollider2D& b) { b.SetEnabled(false); }, {}, {}, true},
-        {"inside an inactive parent", [](GameObject& h, GameObject&, BoxCollider2D&) { h.SetActive(false); }, {}, {}, true},
+        {"inside an inactive parent",
+         [](GameObject& h, GameObject&, BoxCollider2D&) { h.SetActive(false); },
+         {},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +202,9 @@ TEST(TriggerContacts, AreReportedOncePerEntryToTheTriggersComponents) {
         {"leaves", keyAt(3), {}},
         {"enters anew", keyAt(0.2f), {"hole<-key"}},
         {"trigger switched off", [&] { trigger->SetEnabled(false); }, {}},
-        {"switched on again while overlapping: a new contact", [&] { trigger->SetEnabled(true); }, {"hole<-key"}},
+        {"switched on again while overlapping: a new contact",
+         [&] { trigger->SetEnabled(true); },
+         {"hole<-key"}},
         {"the key's object deactivated", [&] { key->gameObject().SetActive(false); }, {}},
         {"and back", [&] { key->gameObject().SetActive(true); }, {"hole<-key"}},
     };
@@ -214,8 +223,9 @@ TEST(TriggerContacts, ASecondContactThatEndedInsideTheFirstHandlerIsNotReported)
     std::vector<std::string> journal;
     BoxCollider2D* key = nullptr;
     world.harness.Build([&](Scene& s) {
-        for (const char* name : {"wall A", "wall B"}) {
-            auto& log = world.Box(s, name, {0, 0}, {1, 1}, true).gameObject().AddComponent<ContactLog>();
+        for (const auto& [name, x] : {std::pair{"wall A", 0.0f}, std::pair{"wall B", 0.7f}}) {  // 0.1 apart
+            auto& log =
+                world.Box(s, name, {x, 0}, {0.6f, 0.6f}, true).gameObject().AddComponent<ContactLog>();
             log.journal = &journal;
             log.onEnter = [&](Collider2D& other) { other.transform().localPosition = {9, 0, 0}; };
         }
@@ -223,12 +233,12 @@ TEST(TriggerContacts, ASecondContactThatEndedInsideTheFirstHandlerIsNotReported)
     });
     world.harness.Frames(1);
 
-    key->transform().localPosition = {0.3f, 0, 0};
+    key->transform().localPosition = {0.35f, 0, 0};  // over both walls
     world.harness.Frames(1);
     EXPECT_EQ(journal, std::vector<std::string>{"wall A<-key"});
 
     journal.clear();
-    key->transform().localPosition = {0.3f, 0, 0};
+    key->transform().localPosition = {0.35f, 0, 0};
     world.harness.Frames(1);
     EXPECT_EQ(journal, std::vector<std::string>{"wall A<-key"}) << "touching again is a new contact";
 }

@@ -1,4 +1,4 @@
-#include "app/GameConsole.h"
+#include "scene/ConsoleCommands.h"
 
 #include "engine/automation/ScriptConsole.h"
 #include "engine/runtime/Runtime.h"

@@ -1,0 +1,128 @@
+// Level staging's machine: the piece pool, the reset after a wrong answer, the stored furthest
+// level, the per-step checks of the watched levels and the pause handler.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider2D.h"
+#include "staging/DragUi.h"
+#include "staging/LevelsController.h"
+#include "tests/support/GameHarness.h"
+
+using testing_support::GameHarness;
+
+TEST(PiecePool, AGameCreatesFiveRestingPiecesAndLeavingItDestroysThemAndForgetsThem) {
+    GameHarness h;
+    h.StartGame();
+    LevelsController& staging = h.staging();
+    for (std::size_t i = 0; i < LevelsController::kPieces; ++i) {
+        ASSERT_NE(staging._prefabs[i], nullptr);
+        EXPECT_EQ(staging._prefabs[i]->name(), "Piece (Clone)");
+        EXPECT_FALSE(staging._prefabs[i]->activeSelf());
+        EXPECT_FALSE(staging._prefabCollider[i]->enabled());
+        EXPECT_FALSE(staging._prefabDragScrip[i]->enabled());
+        ASSERT_NE(staging._prefabImages[i], nullptr);
+        ASSERT_NE(staging._prefabAnimators[i], nullptr);
+    }
+    staging._prefabs[0]->SetName("MinusOne");
+    const std::size_t objects = h.scene().objectCount();
+    h.Run("tap PauseHomeButton\nwait 0.3\ntap PausePopUp/Panel/HomeButton\nframes 1");
+    for (std::size_t i = 0; i < LevelsController::kPieces; ++i) {
+        EXPECT_EQ(staging._prefabs[i], nullptr);
+        EXPECT_EQ(staging._prefabCollider[i], nullptr);
+    }
+    EXPECT_EQ(h.scene().objectCount(), objects - LevelsController::kPieces);
+    staging.ResetPrefabs();  // safe on a forgotten pool
+    h.Run("wait 1\ntap PlayButton\nwait 0.6");
+    EXPECT_EQ(staging._prefabs[0]->name(), "Piece (Clone)");  // a fresh pool
+}
+
+TEST(PiecePool, TheRestAfterAWrongAnswerRestoresNamesListenersColoursAndRotations) {
+    GameHarness h;
+    h.StartGame();
+    GameController& game = h.game();
+    LevelsController& staging = h.staging();
+    // What a level's set-up may have done to the answers:
+    game._answerObjects[0]->SetName("Chicken");
+    game._answerObjects[1]->SetName("AnswerZero");
+    game._answerButton[0]->RemoveAllListeners();
+    game._answerImage[2]->color = {1, 0, 0, 1};
+    game._answerTransform[3]->transform().localEulerAngles = {0, 0, 180};
+    staging.m_questionText->transform().localEulerAngles = {180, 0, 0};
+    staging.c = false;
+    staging.ResetPrefabs();
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(game._answerObjects[i]->name(), GameController::kAnswerNames[i]);
+        EXPECT_EQ(game._answerButton[i]->listenerCount(), 1u);
+        EXPECT_EQ(game._answerImage[i]->color, engine::Color::White());
+        EXPECT_EQ(game._answerTransform[i]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
+    }
+    EXPECT_EQ(staging.m_questionText->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
+    EXPECT_TRUE(staging.c);
+    h.Run("tap FirstAnswer\nexpect sound nextLevelSound");  // the standard listener reports answer 1
+}
+
+TEST(Staging, TheFurthestLevelIsStoredAndNeverLowered) {
+    GameHarness h;
+    h.StartGame();
+    h.Run("expect pref vok_reach_level 1\ngoto 10\nexpect pref vok_reach_level 10\ngoto 3\nexpect pref vok_reach_level 10");
+}
+
+TEST(Staging, LevelFortyFourShowsAQuestionMarkForItsNumberOnEveryStep) {
+    GameHarness h;
+    h.StartGame();
+    h.Run("goto 44\nframes 2\nexpect QuestionNumber text \"?\"");
+    h.game().m_questionNumber->text = "44";
+    h.Run("frames 2\nexpect QuestionNumber text \"?\"\ngoto 45\nframes 2\nexpect QuestionNumber text \"45\"");
+}
+
+TEST(Staging, SendingTheGameToTheBackgroundWinsLevelSixtyFourAndNothingElse) {
+    GameHarness h;
+    h.StartGame();
+    h.Run(R"(goto 63
+pause
+resume
+expect pref vok_64 0
+expect round 62
+goto 64
+frames 3
+expect round 63
+pause
+expect pref vok_64 1
+resume
+expect sound nextLevelSound
+wait 1
+expect round 64)");
+}
+
+TEST(Staging, TheBackKeyWinsLevelEightyFiveOnceAndDoesNothingElsewhere) {
+    GameHarness h;
+    h.StartGame();
+    h.Run(R"(goto 84
+key back
+wait 1
+expect round 83
+expect sound none
+goto 85
+key back
+expect sound nextLevelSound
+key back
+wait 1
+expect round 85)");
+}
+
+TEST(Staging, APieceThatIsNotDraggedToItsEndNeverCountsAsDropped) {
+    GameHarness h;
+    h.StartGame();
+    LevelsController& staging = h.staging();
+    engine::GameObject& piece = *staging._prefabs[0];
+    engine::GameObject& target = *staging._prefabs[3];
+    piece.SetParent(staging._answerContainer);
+    target.SetParent(staging._answerContainer);
+    piece.SetActive(true);
+    target.SetActive(true);
+    staging._prefabCollider[3]->SetEnabled(true);
+    staging._prefabTransforms[3]->sizeDelta = {130, 130};
+    EXPECT_TRUE(staging.PieceInsideCollider(0, 3));  // both at the container's centre
+    staging._prefabCollider[3]->SetEnabled(false);
+    EXPECT_FALSE(staging.PieceInsideCollider(0, 3));  // a disabled collider has empty bounds
+    EXPECT_FALSE(staging.PieceInsideCollider(0, 7));  // no such piece
+}
