@@ -66,7 +66,7 @@ bool ClipPlayback::Fire(GameObject& root, const AnimationClip& clip, const Anima
     if (!received)
         LogWarning(Concat("clip \"", clip.name(), "\" on '", root.Path(), "' calls \"", event.operation,
                           "\" but no behaviour there has that operation"));
-    return true;
+    return m_generation == generation;
 }
 
 bool ClipPlayback::Advance(GameObject& root, double now) {

@@ -81,7 +81,7 @@ struct Screen {
         receiver = &object->AddComponent<Receiver>();
         receiver->Listen({"Start", "A", "B", "End", "After", "OtherStart"});
         animation->AddClip(Slide()).AddClip(
-            AnimationClip("Other", 0.5f).AnchoredPosition("", {{0, {7, 7}}, {0.5f, {8, 8}}}).Event(0, "OtherStart"));
+            AnimationClip("Other", 0.3f).AnchoredPosition("", {{0, {7, 7}}, {0.3f, {8, 8}}}).Event(0, "OtherStart"));
     }
 };
 
@@ -193,6 +193,16 @@ TEST(AnimationPlay, PlayWritesTheFirstPoseAtOnceAndAClipEndsOnTheFirstFrameAtOrA
     screen.object->transform().localPosition = {3, 3, 0};
     h.Frames(5);
     EXPECT_VEC2(Position(*screen.object), 3, 3);  // a finished clip writes nothing more
+
+    // Three frames of 0.1 s add up to a hair under the 0.3 s clip (0.1 and 0.3 round apart as
+    // floats): the clip still ends on the third frame.
+    h.SetFrame(0.1f);
+    screen.animation->Play("Other");
+    h.Frames(2);
+    EXPECT_TRUE(screen.animation->isPlaying());
+    h.Frames(1);
+    EXPECT_FALSE(screen.animation->isPlaying());
+    EXPECT_VEC2(Position(*screen.object), 8, 8);
 }
 
 TEST(AnimationPlay, AnUnknownClipNameIsLoggedNamingObjectAndClipAndChangesNothing) {

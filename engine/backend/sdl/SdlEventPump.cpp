@@ -60,6 +60,12 @@ void Handle(const SDL_Event& event, SdlWindow& window, Input& input, Display& di
                     break;
             }
             break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            // The renderer lost its textures: they are made again as they are drawn.
+            window.drawer().ReleaseTextures();
+            window.NotifyExposed();
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                 input.KeyDown(Key::Back);
