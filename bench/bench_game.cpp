@@ -71,6 +71,32 @@ int RunGame(const std::vector<std::string>& args, long* peakKilobytes) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A frame of the still main menu as the window loop runs it: one step, the draw list, and the
+// comparison with the last list that decides whether to redraw.
+void BM_StillMenuFrame(benchmark::State& state) {
+    const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-still.txt";
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.assetsDir = kAssets;
+    options.preferencesFile = prefs;
+    engine::Runtime runtime(options);
+    XmlController::UseResources(&runtime.resources());
+    main_scene::Register(runtime.scene());
+    runtime.scene().LoadScene(main_scene::kName);
+    for (int i = 0; i < 180; ++i) runtime.Step(1.0f / 60);  // the menu is in and still
+    engine::render::DrawList last = runtime.BuildDrawList();
+    std::int64_t changed = 0;
+    for (auto _ : state) {
+        runtime.Step(1.0f / 60);
+        const engine::render::DrawList& now = runtime.BuildDrawList();
+        if (!(now == last)) ++changed;
+    }
+    state.counters["changed_frames"] = static_cast<double>(changed);
+    XmlController::ResetForTests();
+    std::filesystem::remove(prefs);
+}
+BENCHMARK(BM_StillMenuFrame)->Unit(benchmark::kMicrosecond);
+
 // What the process adds around the in-process start-up: loading the executable and its libraries,
 // building the scene, and exiting. Start-up to the first frame is this plus BM_StartupToFirstFrame's
 // drawing part, well within the first-frame goal.

@@ -58,7 +58,10 @@ void Behaviour::CancelInvoke() { scene().CancelInvokes(*this); }
 bool Behaviour::IsInvoking() const { return scene().HasInvokes(*this); }
 
 void Behaviour::CallOperation(std::size_t index) {
-    if (index < m_operations.size() && m_operations[index].run) m_operations[index].run();
+    if (index >= m_operations.size() || !m_operations[index].run) return;
+    // A copy runs, so an operation that registers further operations cannot move itself mid-call.
+    const std::function<void()> run = m_operations[index].run;
+    run();
 }
 
 bool Behaviour::CallOperation(std::string_view name) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
-#include <thread>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -94,12 +94,14 @@ int Runtime::RunWindowed() {
     while (!m_application.quitRequested()) {
         const int fps = m_application.targetFrameRate() > 0 ? m_application.targetFrameRate() : 60;
         const auto frameLength = std::chrono::duration<double>(1.0 / fps);
-        // Wait for input until the next frame is due: a still screen costs almost nothing.
         const auto due = last + std::chrono::duration_cast<Clock::duration>(frameLength);
-        const auto untilDue = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
-        sdl::PumpEvents(*m_window, input(), m_display, m_application, static_cast<int>(std::max<long long>(0, untilDue)));
+        // Wait for input until the next frame is due: a still screen costs almost nothing. The wait
+        // is rounded up to whole milliseconds so the loop never spins through the last fraction.
+        const auto untilDue = std::chrono::duration<double, std::milli>(due - Clock::now()).count();
+        const int waitMs = untilDue > 0 ? static_cast<int>(std::ceil(untilDue)) : 0;
+        sdl::PumpEvents(*m_window, input(), m_display, m_application, waitMs);
         const auto now = Clock::now();
-        if (now < due) continue;
+        if (now + std::chrono::microseconds(500) < due) continue;  // woken early by an event
         // A stall (a dragged window, a debugger) is not replayed as seconds of game time.
         const float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;

@@ -492,6 +492,29 @@ TEST(Animator, ATriggerStaysSetUntilAStateThatUsesItIsReached) {
     EXPECT_TRUE(stage.animator->IsInState("Shown"));
 }
 
+TEST(Animator, ATransitionFromAnyStateIntoTheCurrentStateTakesItsTriggerAndStartsTheClipAgain) {
+    SceneHarness h;
+    Stage stage;
+    h.Build([&](Scene& s) { stage.Build(s); });
+    // "Idle" on a piece at rest is taken at once; left waiting, it would pull the piece back to
+    // rest as soon as a later "Entry" showed it.
+    stage.animator->SetTrigger("Idle");
+    h.Frames(1);
+    EXPECT_FALSE(stage.animator->IsTriggerSet("Idle"));
+    stage.animator->SetTrigger("Entry");
+    h.Frames(3);
+    EXPECT_TRUE(stage.animator->IsInState("PrefabAnimationEntry"));
+
+    // "Entry" again halfway through the grow: it starts over.
+    h.Frames(5);
+    const float halfway = stage.scale();
+    stage.animator->SetTrigger("Entry");
+    h.Frames(1);
+    EXPECT_TRUE(stage.animator->IsInState("PrefabAnimationEntry"));
+    EXPECT_NEAR(stage.scale(), 0, kTolerance);
+    EXPECT_GT(halfway, 0.2f);
+}
+
 TEST(Animator, SwitchingOffResetsToTheDefaultStateAndClearsTriggersAndTriggersWhileOffAreIgnored) {
     SceneHarness h;
     Stage stage;
