@@ -4,6 +4,8 @@
 // heap allocation in a steady-state frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -16,20 +18,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -89,10 +77,10 @@ void BM_AnimationFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) step();  // warm up to a steady state
 
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = bench_support::AllocationCount();
     const std::int64_t framesBefore = frames;
     for (auto _ : state) step();
-    const long allocations = g_allocations.load() - allocationsBefore;
+    const long allocations = bench_support::AllocationCount() - allocationsBefore;
     const std::int64_t measured = frames - framesBefore;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(measured ? measured : 1));

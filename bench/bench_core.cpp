@@ -3,26 +3,14 @@
 // allocation in a steady-state frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "engine/core/Scene.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -60,13 +48,13 @@ void BM_CoreFrame(benchmark::State& state) {
         busy[500 + i]->InvokeRepeating("tick", 0.1f, 0.25f + 0.01f * static_cast<float>(i));
     for (int i = 0; i < 120; ++i) scene.Tick(1.0f / 60);  // warm up to a steady state
 
-    long allocationsBefore = g_allocations.load();
+    long allocationsBefore = bench_support::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
         scene.Tick(1.0f / 60);
         ++frames;
     }
-    const long allocations = g_allocations.load() - allocationsBefore;
+    const long allocations = bench_support::AllocationCount() - allocationsBefore;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
     state.counters["routines"] = static_cast<double>(scene.runningRoutineCount());

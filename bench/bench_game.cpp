@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "catalogue/XmlController.h"
@@ -30,21 +31,27 @@ void BM_CatalogueLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMillisecond);
 
+// The game as the executable starts it: services, then "MainScene" built.
+std::unique_ptr<engine::Runtime> StartGame(const std::filesystem::path& preferences) {
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.assetsDir = kAssets;
+    options.preferencesFile = preferences;
+    auto runtime = std::make_unique<engine::Runtime>(options);
+    XmlController::UseResources(&runtime->resources());
+    main_scene::Register(runtime->scene());
+    runtime->scene().LoadScene(main_scene::kName);
+    return runtime;
+}
+
 // In one process: services, the scene built, one frame run and drawn off screen.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-prefs.txt";
     for (auto _ : state) {
-        engine::RuntimeOptions options;
-        options.headless = true;
-        options.assetsDir = kAssets;
-        options.preferencesFile = prefs;
-        engine::Runtime runtime(options);
-        XmlController::UseResources(&runtime.resources());
-        main_scene::Register(runtime.scene());
-        runtime.scene().LoadScene(main_scene::kName);
-        runtime.Step(1.0f / 60);
+        const auto runtime = StartGame(prefs);
+        runtime->Step(1.0f / 60);
         engine::sdl::HeadlessSurface surface(1280, 720, kAssets);
-        surface.Draw(runtime.BuildDrawList());
+        surface.Draw(runtime->BuildDrawList());
         XmlController::ResetForTests();
     }
     std::filesystem::remove(prefs);
@@ -75,14 +82,8 @@ int RunGame(const std::vector<std::string>& args, long* peakKilobytes) {
 // comparison with the last list that decides whether to redraw.
 void BM_StillMenuFrame(benchmark::State& state) {
     const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-still.txt";
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.assetsDir = kAssets;
-    options.preferencesFile = prefs;
-    engine::Runtime runtime(options);
-    XmlController::UseResources(&runtime.resources());
-    main_scene::Register(runtime.scene());
-    runtime.scene().LoadScene(main_scene::kName);
+    const auto game = StartGame(prefs);
+    engine::Runtime& runtime = *game;
     for (int i = 0; i < 180; ++i) runtime.Step(1.0f / 60);  // the menu is in and still
     engine::render::DrawList last = runtime.BuildDrawList();
     std::int64_t changed = 0;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,23 @@ void ProgrammingError(std::string_view message, const char* file, int line) {
 #ifndef NDEBUG
     std::abort();
 #endif
+}
+
+std::string Printable(std::string_view text, std::size_t shown) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    out += "\"";
+    if (text.size() > shown) out += "... (" + std::to_string(text.size()) + " characters)";
+    return out;
 }
 
 std::string TypeName(const std::type_info& type) {

@@ -13,6 +13,10 @@ void LogError(std::string_view message);
 // Prints the message and aborts in debug builds; logs it in release builds.
 void ProgrammingError(std::string_view message, const char* file, int line);
 
+// Text as it can be shown on a terminal: printable ASCII kept, everything else escaped, quoted, and
+// cut after `shown` characters.
+std::string Printable(std::string_view text, std::size_t shown = 80);
+
 // The demangled name of a type, for messages ("LevelsController").
 std::string TypeName(const std::type_info& type);
 

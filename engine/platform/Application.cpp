@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
 #include <signal.h>
@@ -32,23 +33,6 @@ LaunchedChildren& Launched() {
     return children;
 }
 
-std::string Printable(std::string_view text) {
-    constexpr std::size_t kShown = 120;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        }
-    }
-    out += "\"";
-    if (text.size() > kShown) out += "... (" + std::to_string(text.size()) + " characters)";
-    return out;
-}
 
 // Owns a posix_spawnattr_t for the length of one spawn.
 class SpawnAttributes {
@@ -107,14 +91,14 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        std::cerr << "snailbrain: refused to open the address " << Printable(url)
+        std::cerr << "snailbrain: refused to open the address " << engine::Printable(url, 120)
                   << ": only http:// and https:// addresses without spaces, control or non-ASCII characters "
                      "are opened\n";
         return false;
     }
     m_lastOpenedUrl = url;
     if (!m_launcher({"xdg-open", m_lastOpenedUrl})) {
-        std::cerr << "snailbrain: could not start xdg-open to open " << Printable(url) << "\n";
+        std::cerr << "snailbrain: could not start xdg-open to open " << engine::Printable(url, 120) << "\n";
         return false;
     }
     return true;

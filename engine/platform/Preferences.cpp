@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 
 #include <fcntl.h>
@@ -27,24 +28,6 @@ constexpr std::size_t kMaxKeyLength = 64;
 constexpr off_t kMaxFileBytes = 1 << 20;
 constexpr const char* kTemporarySuffix = ".tmp-";
 
-// A key or line as it can be shown on a terminal: printable ASCII kept, everything else escaped.
-std::string Printable(std::string_view text) {
-    constexpr std::size_t kShown = 80;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        }
-    }
-    out += "\"";
-    if (text.size() > kShown) out += "... (" + std::to_string(text.size()) + " characters)";
-    return out;
-}
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -58,24 +41,24 @@ std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std
         ++lineNumber;
 
         if (lineNumber == 1) {
-            if (line != kHeader) return "the first line is " + Printable(line) + ", not the expected header";
+            if (line != kHeader) return "the first line is " + engine::Printable(line, 80) + ", not the expected header";
             continue;
         }
         const auto equals = line.find('=');
         const auto key = line.substr(0, equals);
         if (equals == std::string_view::npos || !Preferences::IsValidKey(key)) {
-            return "line " + std::to_string(lineNumber) + " is " + Printable(line) + ", not key=value";
+            return "line " + std::to_string(lineNumber) + " is " + engine::Printable(line, 80) + ", not key=value";
         }
         const auto valueText = line.substr(equals + 1);
         std::int32_t value = 0;
         const auto [rest, error] =
             std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
         if (valueText.empty() || error != std::errc{} || rest != valueText.data() + valueText.size()) {
-            return "line " + std::to_string(lineNumber) + ": the value " + Printable(valueText) +
+            return "line " + std::to_string(lineNumber) + ": the value " + engine::Printable(valueText, 80) +
                    " is not a 32-bit integer";
         }
         if (!values.emplace(std::string(key), value).second) {
-            return "line " + std::to_string(lineNumber) + ": the key " + Printable(key) + " appears twice";
+            return "line " + std::to_string(lineNumber) + ": the key " + engine::Printable(key, 80) + " appears twice";
         }
     }
     if (lineNumber == 0) return "the file is empty";
@@ -378,7 +361,7 @@ void Preferences::ReportBadKeyOnce(std::string_view key, std::string_view operat
     kind += '\n';
     kind += key;
     if (!m_reportedBadKeys.insert(kind).second) return;
-    std::cerr << "snailbrain: the preference key " << Printable(key) << " cannot be " << operation
+    std::cerr << "snailbrain: the preference key " << engine::Printable(key, 80) << " cannot be " << operation
               << ": a key is 1 to " << kMaxKeyLength << " characters of A-Z, a-z, 0-9, '_', '.' and '-'\n";
 }
 
