@@ -362,17 +362,17 @@ void BuildBanners(Scene& scene, GameObject& overlay, Refs& r) {
 void BuildEndScreens(Scene& scene, GameObject& overlay, Refs& r) {
     GameObject& over = Layer(scene, &overlay, "GameOver");
     r.gameOver = &over;
-    AddImage(Rect(scene, &over, "Dim", {0, 0}, kFull), {.color = {0.05f, 0.07f, 0.15f, 0.8f}, .catchesHits = true});
+    AddImage(Rect(scene, &over, "Dim", {0, 0}, kFull), {.color = {0.05f, 0.07f, 0.15f, 0.92f}, .catchesHits = true});
     AddImage(Rect(scene, &over, "Picture", {0, 70}, {360, 260}), {.sprite = Sprite(scene, "gameover.svg")});
     Label(scene, &over, "Title", {0, -110}, {900, 90}, {.text = "Game over", .size = 68, .color = kWhite, .bold = true});
     Label(scene, &over, "Subtitle", {0, -175}, {900, 60}, {.text = "No lives left... or are there?", .size = 32, .color = kWhite});
     over.AddComponent<DisableThis>();
     r.gameOverAnimation = &over.AddComponent<engine::Animation>();
     r.gameOverAnimation->AddClip(AnimationClip("gameOverEntry", 0.4f)
-                                     .Alpha("Dim", {{0, 0}, {0.3f, 0.8f}})
+                                     .Alpha("Dim", {{0, 0}, {0.3f, 0.92f}})
                                      .Scale("Picture", {{0, {0.4f, 0.4f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
     r.gameOverAnimation->AddClip(AnimationClip("gameOverExit", 0.3f)
-                                     .Alpha("Dim", {{0, 0.8f}, {0.3f, 0}})
+                                     .Alpha("Dim", {{0, 0.92f}, {0.3f, 0}})
                                      .Scale("Picture", {{0, {1, 1}}, {0.3f, {0, 0}}})
                                      .Event(0.3f, "DisableObject"));
     over.SetActive(false);

@@ -229,3 +229,16 @@ TEST(SmallBehaviours, ChildrenAndLevelsAreSwitchedOffAsTheirOperationsSay) {
     disabler->DisableActiveChildren();  // none left: nothing happens
     EXPECT_FALSE(levels->children()[2]->activeSelf());
 }
+
+TEST(ScreenFlow, TheGameOverScreenOpensWithInputAfterAHalfSecondAndSwitchesItselfOff) {
+    GameHarness h;
+    h.StartGame();
+    h.ui().UIGameOver(true);
+    h.Run("expect GameOver active\nexpect input off\nwait 0.5\nexpect input on");
+    if (const char* dir = std::getenv("SNAILBRAIN_SCREENSHOTS")) {
+        std::string error;
+        EXPECT_TRUE(h.runtime->Screenshot(std::filesystem::path(dir) / "gameover.png", &error)) << error;
+    }
+    h.ui().UIGameOver(false);
+    h.Run("expect input off\nwait 0.4\nexpect GameOver inactive\nexpect input off");
+}

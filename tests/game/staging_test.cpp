@@ -126,3 +126,22 @@ TEST(Staging, APieceThatIsNotDraggedToItsEndNeverCountsAsDropped) {
     EXPECT_FALSE(staging.PieceInsideCollider(0, 3));  // a disabled collider has empty bounds
     EXPECT_FALSE(staging.PieceInsideCollider(0, 7));  // no such piece
 }
+
+TEST(Staging, ALevelNumberThatIsNotAnIntegerStagesNothingAndCrashesNothing) {
+    GameHarness h;
+    h.StartGame();
+    GameController& game = h.game();
+    game._allLevels[0].levelNumber = "4a";
+    game.SetLevelNumber();
+    h.staging().CheckInLevel();
+    h.staging().CheckOutLevel();
+    h.Run("frames 3\nexpect QuestionNumber text \"4a\"\nexpect QuestionNumber color 0.87 0 0.01\ntap FirstAnswer\nexpect sound nextLevelSound");
+}
+
+TEST(Staging, RestartingTheApplicationBuildsTheSceneAfreshAndEndsTheGame) {
+    GameHarness h;
+    h.StartGame();
+    h.Run("goto 12");
+    h.staging().RestartApplication();
+    h.Run("frames 1\nexpect GameMenu inactive\nexpect MainMenu inactive\nwait 1.8\nexpect MainMenu active\ntap PlayButton\nwait 0.6\nexpect round 0");
+}

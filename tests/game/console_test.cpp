@@ -1,0 +1,71 @@
+// The automation console's language: tokens, selectors and the exit codes of a run.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/support/GameHarness.h"
+
+using engine::ScriptConsole;
+using testing_support::GameHarness;
+
+TEST(Console, TokensSplitOnSpacesQuotesHoldSpacesAndHashStartsAComment) {
+    EXPECT_EQ(ScriptConsole::Tokenize(R"(expect Question text "Two words" # note)"),
+              (std::vector<std::string>{"expect", "Question", "text", "Two words"}));
+    EXPECT_EQ(ScriptConsole::Tokenize(R"(expect X text "a # b \" c")"),
+              (std::vector<std::string>{"expect", "X", "text", "a # b \" c"}));
+    EXPECT_EQ(ScriptConsole::Tokenize(R"(expect X text "")"), (std::vector<std::string>{"expect", "X", "text", ""}));
+    EXPECT_TRUE(ScriptConsole::Tokenize("   # only a comment").empty());
+    EXPECT_THROW(ScriptConsole::Tokenize(R"(tap "open)"), ScriptConsole::Failure);
+}
+
+TEST(Console, SelectorsMatchTheEndOfAPathAmongActiveObjects) {
+    GameHarness h;
+    h.StartGame();
+    struct Case {
+        const char* selector;
+        bool includeInactive;
+        std::size_t matches;
+    };
+    for (const Case& c : {Case{"SecondAnswer", false, 1}, Case{"AnswerContainer/SecondAnswer", false, 1},
+                          Case{"GameMenu/SecondAnswer", false, 0}, Case{"Caption", false, 4},
+                          Case{"AnswerContainer/*", false, 4}, Case{"Caption[2]", false, 1}, Case{"Caption[9]", false, 0},
+                          Case{"ResumeButton", false, 0}, Case{"ResumeButton", true, 1}}) {
+        EXPECT_EQ(h.console->Match(c.selector, c.includeInactive).size(), c.matches) << c.selector;
+    }
+    EXPECT_EQ(h.console->Match("Caption[2]", false).front()->parent()->name(), "ThirdAnswer");
+    try {
+        h.console->Resolve("Caption");
+        ADD_FAILURE() << "an ambiguous selector resolved";
+    } catch (const ScriptConsole::Failure& failure) {
+        EXPECT_EQ(failure.status, ScriptConsole::kScriptError);
+        EXPECT_NE(failure.message.find("FirstAnswer/Caption"), std::string::npos) << failure.message;
+    }
+}
+
+TEST(Console, ARunStopsAtTheFirstFailureWithItsLineAndStatus) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    for (const Case& c : {Case{"wait 0.1\n\n# comment\nexpect MainMenu active\n", 1, "t:4: expected MainMenu active"},
+                          Case{"frames x\n", 2, "t:1: bad whole number 'x'"},
+                          Case{"wait 2\ntap Nowhere\n", 2, "t:2: no active object matches 'Nowhere'"},
+                          Case{"key escape\n", 2, "t:1: usage: key back"},
+                          Case{"wait 1.8\ntap PlayButton\nexpect round 0\nexpect round 3\n", 1, "t:4: expected round 3, found 0"},
+                          Case{"wait 1.8\nexpect sound none\nquit\nexpect sound boom\n", 0, ""}}) {
+        GameHarness h;
+        std::istringstream script(c.script);
+        EXPECT_EQ(h.console->Run(script, "t"), c.status) << c.script;
+        EXPECT_NE(h.err.str().find(c.message), std::string::npos) << h.err.str();
+    }
+}
+
+TEST(Console, PrintDescribesAnObjectAsBugReportsQuoteIt) {
+    GameHarness h;
+    h.StartGame();
+    h.Run("print QuestionNumber");
+    EXPECT_EQ(h.out.str(),
+              "MainCanvas/GameMenu/TopContainer/NumberContainer/QuestionNumber active=true name=QuestionNumber text=\"1\" "
+              "color=0.87,0,0.01,1 anchored=0,0\n");
+}
