@@ -8,6 +8,16 @@
 namespace engine {
 
 namespace {
+// Raises the build depth for a scope, also when the recipe throws (a broken catalogue stops the
+// game from inside a scene build).
+struct BuildScope {
+    int& depth;
+    explicit BuildScope(int& d) : depth(d) { ++depth; }
+    ~BuildScope() { --depth; }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
 // Game time is kept in doubles; comparisons allow for the rounding of summed frame lengths, so a
 // 0.35 s wait at 60 frames a second resumes on frame 21, not 22.
 constexpr double kTimeEpsilon = 1e-6;
@@ -49,12 +59,14 @@ void Scene::Register(GameObject& object, GameObject* parent) {
 
 GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
     if (!prefab) return nullptr;
-    ++m_buildDepth;
-    GameObject& root = CreateObject(prefab.name + " (Clone)", parent);
-    prefab.build(root);
-    --m_buildDepth;
+    GameObject* root = nullptr;
+    {
+        BuildScope building(m_buildDepth);
+        root = &CreateObject(prefab.name + " (Clone)", parent);
+        prefab.build(*root);
+    }
     if (m_buildDepth == 0) FlushPendingAwake();
-    return &root;
+    return root;
 }
 
 void Scene::TakeComponent(Component& component) {
@@ -223,9 +235,10 @@ void Scene::LoadScene(std::string_view name) {
 void Scene::BuildScene(const std::string& name) {
     ClearAll();
     m_activeScene = name;
-    ++m_buildDepth;
-    m_sceneBuilders.find(name)->second(*this);
-    --m_buildDepth;
+    {
+        BuildScope building(m_buildDepth);
+        m_sceneBuilders.find(name)->second(*this);
+    }
     FlushPendingAwake();
 }
 
