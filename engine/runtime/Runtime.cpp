@@ -39,9 +39,8 @@ Runtime::Runtime(const RuntimeOptions& options) : m_options(options) {
     m_scene.SetService<Application>(&m_application);
     m_scene.SetService<SpriteLibrary>(m_sprites.get());
     m_scene.SetService<AudioDevice>(m_audio.get());
-    InputSystem& inputSystem = m_scene.AddSystem<InputSystem>(m_scene);
+    InputSystem& inputSystem = InstallInput(m_scene);  // physics first: contacts still see a back press in its step
     m_scene.SetService<Input>(&inputSystem.input());
-    m_scene.AddSystem<PhysicsSystem>();
     m_scene.AddSystem<AnimationSystem>(m_scene);
     m_builder = std::make_unique<DrawListBuilder>();
 }
