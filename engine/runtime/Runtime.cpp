@@ -65,11 +65,19 @@ const render::DrawList& Runtime::BuildDrawList() {
     return m_drawList;
 }
 
-bool Runtime::Screenshot(const std::filesystem::path& file, std::string* error) {
+sdl::HeadlessSurface& Runtime::DrawOffScreen() {
     if (!m_surface || m_surface->width() != m_display.width || m_surface->height() != m_display.height)
         m_surface = std::make_unique<sdl::HeadlessSurface>(m_display.width, m_display.height, m_resources->assetsDir());
     m_surface->Draw(BuildDrawList());
-    return m_surface->SavePng(file, error);
+    return *m_surface;
+}
+
+bool Runtime::Screenshot(const std::filesystem::path& file, std::string* error) {
+    return DrawOffScreen().SavePng(file, error);
+}
+
+std::optional<double> Runtime::DifferenceFromPng(const std::filesystem::path& file, int tolerance, std::string* error) {
+    return DrawOffScreen().DifferenceFromPng(file, tolerance, error);
 }
 
 int Runtime::RunWindowed() {

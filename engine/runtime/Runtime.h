@@ -67,6 +67,9 @@ public:
     const render::DrawList& BuildDrawList();
     // Draws the current frame off screen and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
+    // Draws the current frame off screen and tells the share of its pixels that differ from a PNG
+    // (golden screenshots); nothing when the file cannot be compared, with the reason in *error.
+    std::optional<double> DifferenceFromPng(const std::filesystem::path& file, int tolerance, std::string* error);
     // Runs the game in its window until the player quits: real time, events, drawing at the target
     // frame rate, no redraw while nothing changes. Returns the exit status.
     int RunWindowed();
@@ -80,6 +83,8 @@ private:
     std::unique_ptr<SpriteLibrary> m_sprites;
     std::unique_ptr<AudioDevice> m_audio;
     Scene m_scene;
+    sdl::HeadlessSurface& DrawOffScreen();
+
     std::unique_ptr<DrawListBuilder> m_builder;
     render::DrawList m_drawList;
     std::unique_ptr<sdl::HeadlessSurface> m_surface;

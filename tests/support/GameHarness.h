@@ -28,7 +28,8 @@ inline std::filesystem::path SourcePath(const std::string& relative) {
 class GameHarness {
 public:
     // `catalogue` is a folder under tests/data, or "" for the game's own assets.
-    explicit GameHarness(const std::string& catalogue = "numbered95", const std::string& preferences = "") {
+    explicit GameHarness(const std::string& catalogue = "numbered95", const std::string& preferences = "",
+                         int width = 1280, int height = 720) {
         m_preferences = preferences;
         if (m_preferences.empty()) {
             m_preferences = std::filesystem::temp_directory_path() /
@@ -41,6 +42,8 @@ public:
         options.assetsDir = catalogue.empty() ? SourcePath("assets") : SourcePath("tests/data/" + catalogue);
         options.preferencesFile = m_preferences;
         options.seed = 1;
+        options.width = width;
+        options.height = height;
         runtime = std::make_unique<engine::Runtime>(options);
         XmlController::ResetForTests();
         XmlController::UseResources(&runtime->resources());

@@ -52,6 +52,44 @@ bool HeadlessSurface::SavePng(const std::filesystem::path& path, std::string* er
     return false;
 }
 
+std::optional<double> HeadlessSurface::DifferenceFromPng(const std::filesystem::path& path, int tolerance,
+                                                         std::string* error) const {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        if (error) *error = "cannot read '" + path.string() + "' (" + IMG_GetError() + ")";
+        return std::nullopt;
+    }
+    SDL_Surface* other = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!other || other->w != m_surface->w || other->h != m_surface->h) {
+        if (error)
+            *error = other ? "'" + path.string() + "' is " + std::to_string(other->w) + " x " + std::to_string(other->h) +
+                                 ", the picture " + std::to_string(m_surface->w) + " x " + std::to_string(m_surface->h)
+                           : std::string("cannot convert '") + path.string() + "'";
+        SDL_FreeSurface(other);
+        return std::nullopt;
+    }
+    std::size_t differing = 0;
+    for (int y = 0; y < other->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m_surface->pixels) +
+                                                        static_cast<std::size_t>(y) * m_surface->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other->pixels) +
+                                                        static_cast<std::size_t>(y) * other->pitch);
+        for (int x = 0; x < other->w; ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int ca = static_cast<int>((a[x] >> shift) & 0xff), cb = static_cast<int>((b[x] >> shift) & 0xff);
+                if (std::abs(ca - cb) > tolerance) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    const double share = static_cast<double>(differing) / (static_cast<double>(other->w) * other->h);
+    SDL_FreeSurface(other);
+    return share;
+}
+
 Color HeadlessSurface::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {0, 0, 0, 0};
     const auto* row =

@@ -3,6 +3,7 @@
 // console. Needs no display and no video driver.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class HeadlessSurface {
     void Draw(const render::DrawList& list);
 
     bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
+
+    // How much of the picture differs from a PNG file: the share of pixels with a channel more than
+    // `tolerance` (0..255) apart. Nothing when the file cannot be read or has another size (said in
+    // *error).
+    std::optional<double> DifferenceFromPng(const std::filesystem::path& path, int tolerance,
+                                            std::string* error = nullptr) const;
 
     // The colour at a pixel; transparent black outside the picture.
     Color ReadPixel(int x, int y) const;
