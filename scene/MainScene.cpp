@@ -160,6 +160,25 @@ GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& title) {
     return panel;
 }
 
+// A pop-up: a veil, a panel with its title, the behaviour that closes it after its exit clip, and
+// its clips. It starts closed; the caller fills the panel.
+struct PopUpParts {
+    GameObject& popUp;
+    GameObject& panel;
+    engine::Animation& animation;
+};
+PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::string& title, const char* entry,
+                 const char* exit) {
+    GameObject& popUp = Layer(scene, &layer, std::move(name));
+    Veil(scene, popUp);
+    GameObject& panel = Panel(scene, popUp, title);
+    popUp.AddComponent<DisablePopUp>();
+    auto& animation = popUp.AddComponent<engine::Animation>();
+    PopUpClips(animation, entry, exit);
+    popUp.SetActive(false);
+    return {popUp, panel, animation};
+}
+
 // A banner pops in over the game screen, stays a moment and fades; it switches itself off at the end.
 void BannerClip(engine::Animation& animation, const char* name, float length) {
     const float fade = length - 0.2f;
@@ -407,51 +426,37 @@ void BuildPopUps(Scene& scene, GameObject& overlay, Refs& r) {
     GameObject& layer = Layer(scene, &overlay, "PopUpParent");
     r.popUpParent = &layer;
 
-    GameObject& pause = Layer(scene, &layer, "PausePopUp");
-    r.pausePopUp = &pause;
-    Veil(scene, pause);
-    GameObject& pausePanel = Panel(scene, pause, "Paused");
-    r.resumeButton = &RoundButton(scene, &pausePanel, "ResumeButton", {-130, -20}, 130, kGreen, "icon_play.svg");
-    r.pauseHomeButtonInPopUp = &RoundButton(scene, &pausePanel, "HomeButton", {130, -20}, 130, kYellow, "icon_home.svg");
-    Label(scene, &pausePanel, "ResumeLabel", {-130, -120}, {240, 50}, {.text = "Resume", .size = 30});
-    Label(scene, &pausePanel, "HomeLabel", {130, -120}, {240, 50}, {.text = "Menu", .size = 30});
-    pause.AddComponent<DisablePopUp>();
-    r.pauseAnimation = &pause.AddComponent<engine::Animation>();
-    PopUpClips(*r.pauseAnimation, "PopUpEntry", "PopUpExit");
-    pause.SetActive(false);
+    const PopUpParts pause = PopUp(scene, layer, "PausePopUp", "Paused", "PopUpEntry", "PopUpExit");
+    r.pausePopUp = &pause.popUp;
+    r.pauseAnimation = &pause.animation;
+    r.resumeButton = &RoundButton(scene, &pause.panel, "ResumeButton", {-130, -20}, 130, kGreen, "icon_play.svg");
+    r.pauseHomeButtonInPopUp = &RoundButton(scene, &pause.panel, "HomeButton", {130, -20}, 130, kYellow, "icon_home.svg");
+    Label(scene, &pause.panel, "ResumeLabel", {-130, -120}, {240, 50}, {.text = "Resume", .size = 30});
+    Label(scene, &pause.panel, "HomeLabel", {130, -120}, {240, 50}, {.text = "Menu", .size = 30});
 
-    GameObject& hint = Layer(scene, &layer, "HintPopUp");
-    r.hintPopUp = &hint;
-    Veil(scene, hint);
-    GameObject& hintPanel = Panel(scene, hint, "Hint");
-    GameObject& solution = Rect(scene, &hintPanel, "SolutionText", {0, -20}, {660, 300});
+    const PopUpParts hint = PopUp(scene, layer, "HintPopUp", "Hint", "PopUpEntry", "PopUpExit");
+    r.hintPopUp = &hint.popUp;
+    r.hintAnimation = &hint.animation;
+    GameObject& solution = Rect(scene, &hint.panel, "SolutionText", {0, -20}, {660, 300});
     AddText(solution, {.text = "", .size = 32, .color = kNavy});
     r.solutionText = &solution;
-    r.hintCloseButton = &RoundButton(scene, &hintPanel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
-    hint.AddComponent<DisablePopUp>();
-    r.hintAnimation = &hint.AddComponent<engine::Animation>();
-    PopUpClips(*r.hintAnimation, "PopUpEntry", "PopUpExit");
-    hint.SetActive(false);
+    r.hintCloseButton = &RoundButton(scene, &hint.panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
     layer.SetActive(false);
 }
 
 void BuildSettings(Scene& scene, GameObject& overlay, Refs& r) {
     GameObject& layer = Layer(scene, &overlay, "GlobalParent");
     r.globalParent = &layer;
-    GameObject& settings = Layer(scene, &layer, "SettingsGlobal");
-    r.settingsGlobal = &settings;
-    Veil(scene, settings);
-    GameObject& panel = Panel(scene, settings, "Settings");
+    const PopUpParts settings = PopUp(scene, layer, "SettingsGlobal", "Settings", "GlobalEntry", "GlobalExit");
+    r.settingsGlobal = &settings.popUp;
+    r.settingsAnimation = &settings.animation;
+    GameObject& panel = settings.panel;
     r.soundButton = &RoundButton(scene, &panel, "SoundButton", {-150, -10}, 130, kSky, "icon_sound_on.svg");
     r.soundIcon = r.soundButton->gameObject().Child("Icon")->GetComponent<engine::Image>();
     r.resetCheckpointButton = &RoundButton(scene, &panel, "ResetCheckpointButton", {150, -10}, 130, kCoral, "icon_reset.svg");
     Label(scene, &panel, "SoundLabel", {-150, -115}, {300, 50}, {.text = "Sound", .size = 30});
     Label(scene, &panel, "ResetLabel", {150, -115}, {300, 50}, {.text = "Start from level 1", .size = 30});
     r.settingsCloseButton = &RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
-    settings.AddComponent<DisablePopUp>();
-    r.settingsAnimation = &settings.AddComponent<engine::Animation>();
-    PopUpClips(*r.settingsAnimation, "GlobalEntry", "GlobalExit");
-    settings.SetActive(false);
     layer.SetActive(false);
 }
 
