@@ -259,6 +259,13 @@ void InputSystem::HandlePause(bool paused) {
     for (Component* component : m_pauseListeners)
         if (component->isActiveAndEnabled()) component->OnApplicationPause(paused);
     m_pauseListeners.clear();
+    // A touch held while the game goes to the background is gone when it comes back: every press
+    // ends quietly (no click, no drop, no release), as phones cancel touches.
+    if (!paused) return;
+    for (Pointer& pointer : m_pointers)
+        if (pointer.widget && StillInScene(pointer.widget)) SetButtonsPressed(*pointer.widget.object, false);
+    m_pointers.clear();
+    m_input.m_heldPointers = 0;
 }
 
 // ---------------------------------------------------------------- targets

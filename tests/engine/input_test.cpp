@@ -548,3 +548,24 @@ TEST(Pause, ActiveComponentsAreToldOnceOfEachPauseAndResume) {
     EXPECT_EQ(stage.Frame(), Journal{"awake:resumed"});
     EXPECT_FALSE(stage.input.paused());
 }
+
+TEST(Pause, PressesHeldWhenTheGameGoesToTheBackgroundEndQuietly) {
+    Stage stage;
+    Button* button = nullptr;
+    stage.Build([&](Stage& st, Scene& s) {
+        button = &st.ButtonWidget(s, "button", {-200, 0});
+        st.Collider(s, "piece", {3, 0});
+    });
+    stage.Down(Px(-200, 0));
+    stage.Down(World(3, 0), 7);  // a second touch does not count with multi-touch off
+    stage.Frame();
+    ASSERT_TRUE(button->pressed());
+    stage.input.Pause(true);
+    stage.Frame();
+    EXPECT_FALSE(button->pressed());
+    EXPECT_FALSE(stage.input.GetMouseButton());
+    stage.input.Pause(false);
+    stage.Up(Px(-200, 0));  // the system's late release after coming back
+    EXPECT_EQ(stage.Frame(), Journal{"piece:resumed"});  // no click, no release
+}
+
