@@ -13,6 +13,7 @@
 #include "flow/StoredPreferences.h"
 #include "staging/DragUi.h"
 #include "staging/LevelSetUps.h"
+#include "staging/StagingVocabulary.h"
 
 void LevelsController::SetPrefabs() {
     for (std::size_t i = 0; i < kPieces; ++i) {
@@ -50,14 +51,6 @@ void LevelsController::ForgetPieces() {
     _prefabDragScrip.fill(nullptr);
 }
 
-void LevelsController::StandardAnswerListener(std::size_t answer) {
-    engine::Button* button = m_gameController->_answerButton[answer];
-    engine::GameObject* object = m_gameController->_answerObjects[answer];
-    if (!button || !object) return;
-    GameController* game = m_gameController;
-    button->AddListener([game, object] { game->OnAnswerClick(*object); });
-}
-
 void LevelsController::ResetPrefabs() {
     for (const char* name : {"LevelFiftyFour", "CloseGameOver", "LevelSixtyTwo", "LevelSeventyFive"})
         StopCoroutine(name);
@@ -73,14 +66,12 @@ void LevelsController::ResetPrefabs() {
         if (drag) drag->SetEnabled(false);
     for (engine::BoxCollider2D* collider : _prefabCollider)
         if (collider) collider->SetEnabled(false);
-    for (engine::Button* button : m_gameController->_answerButton)
-        if (button) button->RemoveAllListeners();
     for (engine::RectTransform* rect : m_gameController->_answerTransform)
         if (rect) rect->transform().localEulerAngles = {0, 0, 0};
     if (m_questionText) m_questionText->transform().localEulerAngles = {0, 0, 0};
-    for (std::size_t i = 0; i < 4; ++i) StandardAnswerListener(i);
-    for (std::size_t i = 0; i < 4; ++i)
-        if (m_gameController->_answerObjects[i]) m_gameController->_answerObjects[i]->SetName(GameController::kAnswerNames[i]);
+    staging::Vocabulary words(*this);
+    words.StandardAnswerListeners(0, 3);
+    words.StandardAnswerNames();
     for (engine::Image* image : m_gameController->_answerImage)
         if (image) image->color = engine::Color::White();
     if (_prefabs[0]) _prefabs[0]->transform().localScale = {1, 1, 1};

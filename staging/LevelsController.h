@@ -72,5 +72,4 @@ private:
     engine::Routine LevelThirtyTwoA();
     engine::Routine LevelThirtyTwoB();
     void ForgetPieces();
-    void StandardAnswerListener(std::size_t answer);
 };
