@@ -101,3 +101,21 @@ TEST(StagingVocabulary, WordsForAMissingPieceDoNothing) {
     EXPECT_EQ(words.Piece(9).object(), nullptr);
     h.Run("expect MinusOne inactive");
 }
+
+TEST(StagingVocabulary, ADraggablePieceFollowsThePointerAndStagingLearnsWhenTheDragEnds) {
+    GameHarness h;
+    h.StartGame();
+    LevelsController& staging = h.staging();
+    staging::Vocabulary words(staging);
+    words.Piece(0).Under(Parent::AnswerContainer).Name("Arcoiris").Size(120, 120).At(0, 30).Drag().Show().Entry();
+    h.Run("dragby Arcoiris 200 -100 0.2");
+    EXPECT_TRUE(staging._dragEnded);
+    const engine::Vec2 at = staging._prefabTransforms[0]->anchoredPosition();
+    EXPECT_NEAR(at.x, 200, 1);
+    EXPECT_NEAR(at.y, -70, 1);
+    staging._dragEnded = false;
+    words.DragOff(0);
+    h.Run("dragby Arcoiris 100 0 0.2");
+    EXPECT_FALSE(staging._dragEnded);  // a piece that is not draggable stays put
+    EXPECT_NEAR(staging._prefabTransforms[0]->anchoredPosition().x, 200, 1);
+}
