@@ -28,6 +28,7 @@
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
 #include "screens/UIMiscellaneous.h"
+#include "staging/LevelGroups.h"
 #include "staging/LevelsController.h"
 
 using engine::AnimationClip;
@@ -51,9 +52,6 @@ constexpr Color kSky{0.36f, 0.66f, 0.92f, 1};
 constexpr Color kDim{0.05f, 0.07f, 0.15f, 0.55f};
 constexpr Vec2 kFull{1280, 720};
 
-// The level number of each level group, by group index.
-constexpr std::array<int, 25> kGroupLevels{10, 11, 5,  15, 6,  20, 28, 29, 34, 39, 40, 37, 38,
-                                           36, 33, 46, 48, 49, 95, 59, 55, 65, 71, 72, 73};
 
 // What the builders hand to the wiring at the end.
 struct Refs {
@@ -116,6 +114,14 @@ GameObject& Layer(Scene& scene, GameObject* parent, std::string name) {
     return Rect(scene, parent, std::move(name), {0, 0}, kFull);
 }
 
+// A button shrinks a little while pressed and springs back when let go.
+void PressAnimation(GameObject& object, float pressedScale) {
+    auto& press = object.AddComponent<engine::Animation>();
+    press.AddClip(AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {pressedScale, pressedScale}}, {0.12f, {1, 1}}}));
+    press.AddClip(AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {pressedScale, pressedScale}}}));
+    object.AddComponent<PlayButtonAnimation>();
+}
+
 // A round button: a tinted base with an icon on it. It shrinks a little while pressed.
 engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, Vec2 at, float size, Color color,
                             const char* icon) {
@@ -124,10 +130,7 @@ engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, 
     GameObject& iconObject = Rect(scene, &object, "Icon", {0, 0}, {size * 0.6f, size * 0.6f});
     AddImage(iconObject, {.sprite = Sprite(scene, icon), .preserveAspect = true});
     engine::Button& button = AddButton(object);
-    auto& press = object.AddComponent<engine::Animation>();
-    press.AddClip(AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {0.9f, 0.9f}}, {0.12f, {1, 1}}}));
-    press.AddClip(AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {0.9f, 0.9f}}}));
-    object.AddComponent<PlayButtonAnimation>();
+    PressAnimation(object, 0.9f);
     return button;
 }
 
@@ -227,10 +230,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, Refs& r) {
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
         Caption(scene, play, {.text = "Play", .size = 48, .color = kWhite, .bold = true});
         r.playButton = &AddButton(play);
-        auto& press = play.AddComponent<engine::Animation>();
-        press.AddClip(AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {0.94f, 0.94f}}, {0.12f, {1, 1}}}));
-        press.AddClip(AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {0.94f, 0.94f}}}));
-        play.AddComponent<PlayButtonAnimation>();
+        PressAnimation(play, 0.94f);
     }
     r.settingsButton = &RoundButton(scene, &buttons, "SettingsButton", {-200, -95}, 96, kSky, "icon_settings.svg");
     r.rateButton = &RoundButton(scene, &buttons, "RateButton", {0, -95}, 96, kYellow, "icon_star.svg");
@@ -463,7 +463,7 @@ void BuildSettings(Scene& scene, GameObject& overlay, Refs& r) {
 void BuildLevelGroups(Scene& scene, Refs& r) {
     GameObject& container = scene.CreateObject("LevelsContainer");
     r.levelsContainer = &container;
-    for (int number : kGroupLevels) {
+    for (int number : level_groups::kLevelNumbers) {
         GameObject& group = scene.CreateObject("Level" + std::to_string(number), &container);
         group.SetActive(false);
         r.levelGroups.push_back(&group);

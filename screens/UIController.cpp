@@ -1,12 +1,10 @@
 #include "screens/UIController.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/anim/Animation.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "flow/GameController.h"
+#include "staging/LevelGroups.h"
 #include "staging/LevelsController.h"
 
 void PlayClip(engine::Animation* animation, std::string_view clip) {
@@ -18,10 +16,6 @@ void Activate(engine::GameObject* object) {
     if (object) object->SetActive(true);
 }
 
-// The level indices whose level plays in a level group of its own: a pop-up takes it off the
-// screen and closing the pop-up stages it afresh.
-constexpr std::array<int, 25> kLevelGroupIndices{4,  5,  9,  10, 14, 19, 27, 28, 32, 33, 35, 36, 37,
-                                                 38, 39, 45, 47, 48, 54, 58, 64, 70, 71, 72, 94};
 }  // namespace
 
 void UIController::Awake() {
@@ -193,7 +187,8 @@ engine::Routine UIController::InvokeBorders(bool isMain) {
 void UIController::enableLevel(bool val) {
     if (!m_gameController) return;
     const int index = m_gameController->_currentRound;
-    if (std::find(kLevelGroupIndices.begin(), kLevelGroupIndices.end(), index) == kLevelGroupIndices.end()) return;
+    // The levels with a level group of their own (level number = level index + 1).
+    if (!level_groups::HasGroup(index + 1)) return;
     if (!val) {
         UILevels("image", false);
     } else {

@@ -116,9 +116,7 @@ void LevelsController::FixedUpdate() {
     const Level* level = m_gameController->CurrentLevel();
     if (!level) return;
     const std::string& number = level->levelNumber;
-    auto setEnabled = [](auto* component, bool enabled) {
-        if (component) component->SetEnabled(enabled);
-    };
+    staging::Vocabulary words(*this);
     if (number == "44") {
         if (m_gameController->m_questionNumber && m_gameController->m_questionNumber->text != "?")
             m_gameController->m_questionNumber->text = "?";
@@ -126,17 +124,17 @@ void LevelsController::FixedUpdate() {
         if (PieceInsideCollider(0, 1)) {
             FireTrigger(0, "Exit");
             FireTrigger(1, "Exit");
-            setEnabled(_prefabDragScrip[0], false);
-            setEnabled(_prefabCollider[1], false);
-            setEnabled(_prefabCollider[0], false);
+            words.DragOff(0);
+            words.ColliderOff(1);
+            words.ColliderOff(0);
             FireTrigger(2, "Entry");
             FireTrigger(3, "Entry");
         }
     } else if (number == "23") {
         if (!PieceInsideCollider(0, 1) && c) {
             FireTrigger(1, "Entry");
-            setEnabled(_prefabCollider[1], false);
-            setEnabled(_prefabCollider[0], false);
+            words.ColliderOff(1);
+            words.ColliderOff(0);
             c = false;
         }
     } else if (number == "25") {
@@ -166,9 +164,9 @@ void LevelsController::OnApplicationPause(bool pauseStatus) {
 }
 
 engine::Routine LevelsController::LevelThirtyTwoA() {
-    if (_prefabDragScrip[1]) _prefabDragScrip[1]->SetEnabled(false);
-    for (std::size_t i : {1u, 3u, 4u})
-        if (_prefabCollider[i]) _prefabCollider[i]->SetEnabled(false);
+    staging::Vocabulary words(*this);
+    words.DragOff(1);
+    for (std::size_t i : {1u, 3u, 4u}) words.ColliderOff(i);
     FireTrigger(2, "Entry");
     co_await engine::Seconds(0.6f);
     if (_prefabs[1]) m_gameController->OnAnswerClick(*_prefabs[1]);
@@ -176,10 +174,10 @@ engine::Routine LevelsController::LevelThirtyTwoA() {
 }
 
 engine::Routine LevelsController::LevelThirtyTwoB() {
-    if (_prefabTransforms[1]) _prefabTransforms[1]->SetAnchoredPosition({-5, -7});
-    if (_prefabDragScrip[1]) _prefabDragScrip[1]->SetEnabled(false);
-    for (std::size_t i : {1u, 3u, 4u})
-        if (_prefabCollider[i]) _prefabCollider[i]->SetEnabled(false);
+    staging::Vocabulary words(*this);
+    words.Piece(1).At(-5, -7);
+    words.DragOff(1);
+    for (std::size_t i : {1u, 3u, 4u}) words.ColliderOff(i);
     if (_prefabs[4]) m_gameController->OnAnswerClick(*_prefabs[4]);
     co_await engine::NextFrame();
 }

@@ -143,10 +143,7 @@ std::vector<GameObject*> ScriptConsole::Match(const std::string& selector, bool 
         found.push_back(&object);
     });
     if (index) {
-        if (*index < 0 || static_cast<std::size_t>(*index) >= found.size()) {
-            std::vector<GameObject*> none;
-            return none;
-        }
+        if (*index < 0 || static_cast<std::size_t>(*index) >= found.size()) return {};
         return {found[static_cast<std::size_t>(*index)]};
     }
     return found;

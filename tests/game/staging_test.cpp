@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/anim/Animator.h"
 #include "staging/DragUi.h"
 #include "staging/LevelsController.h"
+#include "staging/StagingVocabulary.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;
@@ -109,7 +111,7 @@ wait 1
 expect round 85)");
 }
 
-TEST(Staging, APieceThatIsNotDraggedToItsEndNeverCountsAsDropped) {
+TEST(Staging, APieceIsInsideAnotherByItsColliderBoundsWhichADisabledColliderEmpties) {
     GameHarness h;
     h.StartGame();
     LevelsController& staging = h.staging();
@@ -144,4 +146,27 @@ TEST(Staging, RestartingTheApplicationBuildsTheSceneAfreshAndEndsTheGame) {
     h.Run("goto 12");
     h.staging().RestartApplication();
     h.Run("frames 1\nexpect GameMenu inactive\nexpect MainMenu inactive\nwait 1.8\nexpect MainMenu active\ntap PlayButton\nwait 0.6\nexpect round 0");
+}
+
+TEST(Staging, OnLevelSevenDroppingTheFirstPieceIntoTheSecondSwapsThePicturesOnce) {
+    GameHarness h;
+    h.StartGame();
+    h.Run("goto 7");
+    LevelsController& staging = h.staging();
+    staging::Vocabulary words(staging);
+    words.Piece(0).Under(staging::Parent::AnswerContainer).Name("Key").Size(70, 70).At(70, 130).Show().Drag().Entry();
+    words.Piece(1).Under(staging::Parent::AnswerContainer).Name("Chest").Size(160, 130).At(-30, -10).Show().Collider().Entry();
+    words.Piece(2).Under(staging::Parent::AnswerContainer).Size(130, 100).At(100, 0).Show().Idle();
+    words.Piece(3).Under(staging::Parent::AnswerContainer).Size(130, 100).At(-100, 0).Show().Idle();
+    h.Run("wait 0.3");
+    EXPECT_EQ(staging._prefabAnimators[2]->currentStateName(), "PrefabAnimationIdle");
+    h.Run("drag Key to Chest 0.2\nframes 2");
+    EXPECT_FALSE(staging._prefabDragScrip[0]->enabled());
+    EXPECT_FALSE(staging._prefabCollider[1]->enabled());
+    EXPECT_EQ(staging._prefabAnimators[2]->currentStateName(), "PrefabAnimationEntry");
+    EXPECT_EQ(staging._prefabAnimators[3]->currentStateName(), "PrefabAnimationEntry");
+    h.Run("wait 0.4");
+    EXPECT_FALSE(staging._prefabs[0]->activeSelf());  // both left with their exit clips
+    EXPECT_FALSE(staging._prefabs[1]->activeSelf());
+    EXPECT_TRUE(staging._prefabs[2]->activeSelf());
 }
