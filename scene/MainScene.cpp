@@ -22,6 +22,7 @@
 #include "flow/GameController.h"
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
+#include "scene/LevelSprites.h"
 #include "scene/PieceTemplate.h"
 #include "scene/SceneKit.h"
 #include "screens/SceneBehaviours.h"
@@ -326,13 +327,16 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, Refs& r) {
     }
     r.answersAnimation = &answers.AddComponent<engine::Animation>();
     {
+        // The answers are the container's first four children. Their clips find them by place, not by
+        // name: levels rename the answer objects (that is how an answer reports a trick's code)
+        // while these clips play.
         auto showAnswers = [](AnimationClip clip, bool shown) {
-            for (const char* name : GameController::kAnswerNames) clip.Active(name, {{0, shown}});
+            for (const char* slot : {"#0", "#1", "#2", "#3"}) clip.Active(slot, {{0, shown}});
             return clip;
         };
         auto eachAnswer = [](AnimationClip clip, Vec2 from, Vec2 to, float length) {
-            for (const char* name : GameController::kAnswerNames)
-                clip.Scale(name, {{0, from, engine::Ease::InOut}, {length, to}});
+            for (const char* slot : {"#0", "#1", "#2", "#3"})
+                clip.Scale(slot, {{0, from, engine::Ease::InOut}, {length, to}});
             return clip;
         };
         r.answersAnimation->AddClip(showAnswers(
@@ -548,6 +552,8 @@ void Build(Scene& scene) {
 
     staging.m_gameController = &game;
     staging.m_prefab = &PieceTemplate();
+    staging.m_sprites = level_sprites::Load(scene);
+    staging.m_answerFontSize = game._answerTexts[0]->fontSize;
     staging.m_azulesText = r.azulesText;
     staging.m_pauseHomeButton = r.pauseHomeButton;
     staging.m_solutionText = r.solutionText;

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "staging/DragUi.h"
@@ -41,6 +42,8 @@ void BuildPiece(engine::GameObject& piece) {
         .AddTransitionOnEnd("PrefabAnimationEntry", "PrefabAnimationShown");
     piece.AddComponent<engine::Rigidbody2D>();
     piece.AddComponent<engine::BoxCollider2D>();
+    // Its own canvas draws it in its parent's order, or above the level while it is dragged.
+    piece.AddComponent<engine::Canvas>();
     piece.AddComponent<DragUi>();
     piece.AddComponent<PrefabAnimation>();
 }

@@ -10,10 +10,22 @@ void DragUi::Awake() {
     if (engine::GameObject* canvas = scene().FindWithTag("MainCanvas")) _mainCanvas = canvas->GetComponent<engine::Canvas>();
     if (engine::GameObject* game = scene().FindWithTag("GameController"))
         m_levelsController = game->GetComponent<LevelsController>();
+    _pieceCanvas = gameObject().GetComponent<engine::Canvas>();
+}
+
+void DragUi::Lower() {
+    if (_pieceCanvas) _pieceCanvas->overrideSorting = false;
 }
 
 void DragUi::OnBeginDrag(const engine::PointerEventData&) {
-    if (isActiveAndEnabled() && m_levelsController) m_levelsController->_dragEnded = false;
+    if (!isActiveAndEnabled()) return;
+    if (m_levelsController) m_levelsController->_dragEnded = false;
+    // A piece dragged from the top bar or the question must not pass under the pictures of the
+    // answer area; it stays on top where it is dropped.
+    if (_pieceCanvas) {
+        _pieceCanvas->overrideSorting = true;
+        _pieceCanvas->sortingOrder = kDraggedSortingOrder;
+    }
 }
 
 void DragUi::OnDrag(const engine::PointerEventData& event) {

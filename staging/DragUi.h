@@ -14,6 +14,12 @@ public:
     LevelsController* m_levelsController = nullptr;
     engine::Canvas* _mainCanvas = nullptr;
     engine::Vec2 pos;
+    engine::Canvas* _pieceCanvas = nullptr;  // the piece's own: a dragged piece is drawn above the level
+
+    // Above the level's pictures and scenes, below banners and pop-ups.
+    static constexpr int kDraggedSortingOrder = 50;
+    // Back into its parent's drawing order; level staging does this when it sets the piece up again.
+    void Lower();
 
     void Awake() override;
     bool ReceivesPointerEvents() const override { return true; }

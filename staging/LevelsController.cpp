@@ -5,14 +5,13 @@
 #include "catalogue/Level.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "flow/GameController.h"
 #include "flow/StoredPreferences.h"
 #include "staging/DragUi.h"
-#include "staging/LevelSetUps.h"
+#include "staging/LevelRows.h"
 #include "staging/StagingVocabulary.h"
 
 void LevelsController::SetPrefabs() {
@@ -51,9 +50,20 @@ void LevelsController::ForgetPieces() {
     _prefabDragScrip.fill(nullptr);
 }
 
+void LevelsController::Awake() {
+    RegisterOperation("ChangePosition26", [this] { ChangePosition26(); });
+    RegisterOperation("LevelSeventySeven", [this] { LevelSeventySeven(); });
+}
+
+void LevelsController::StopLevelSequences() {
+    // A sequence or delayed call must never act on a level that was left or restaged: a renamed
+    // answer from level 9 would otherwise make a later level's right answer lose.
+    for (const char* name : kLevelSequences) StopCoroutine(name);
+    CancelInvoke();
+}
+
 void LevelsController::ResetPrefabs() {
-    for (const char* name : {"LevelFiftyFour", "CloseGameOver", "LevelSixtyTwo", "LevelSeventyFive"})
-        StopCoroutine(name);
+    StopLevelSequences();
     stored::Write(scene(), "64", 0);
     if (m_pauseHomeButton) m_pauseHomeButton->interactable = true;
     for (engine::Button* button : _prefabButtons)
@@ -66,17 +76,17 @@ void LevelsController::ResetPrefabs() {
         if (drag) drag->SetEnabled(false);
     for (engine::BoxCollider2D* collider : _prefabCollider)
         if (collider) collider->SetEnabled(false);
-    for (engine::RectTransform* rect : m_gameController->_answerTransform)
-        if (rect) rect->transform().localEulerAngles = {0, 0, 0};
-    if (m_questionText) m_questionText->transform().localEulerAngles = {0, 0, 0};
     staging::Vocabulary words(*this);
+    words.RotateAnswers({0, 0, 0});
+    words.RotateQuestion({0, 0, 0});
     words.StandardAnswerListeners(0, 3);
     words.StandardAnswerNames();
-    for (engine::Image* image : m_gameController->_answerImage)
-        if (image) image->color = engine::Color::White();
+    words.AnswerImagesWhite();
+    // A level that enlarged a caption sets it again when it is restaged; no other level keeps it.
+    words.DefaultAnswerFontSizes();
     if (_prefabs[0]) _prefabs[0]->transform().localScale = {1, 1, 1};
-    if (m_azulesText) m_azulesText->SetActive(false);
-    if (_numberBorder) _numberBorder->SetActive(true);
+    words.ShowAzulesText(false);
+    words.ShowNumberBorder(true);
     c = true;
 }
 
@@ -85,15 +95,23 @@ void LevelsController::CheckInLevel() {
     if (stored::Read(scene(), "reach_level", 0) < index + 1) stored::Write(scene(), "reach_level", index + 1);
     const Level* level = m_gameController->CurrentLevel();
     if (!level) return;
-    if (const std::optional<int> number = ParseLevelNumber(level->levelNumber))
-        level_setups::ApplySetUp(*this, *number);
+    const std::optional<int> number = ParseLevelNumber(level->levelNumber);
+    const level_rows::LevelRow* row = number ? level_rows::Find(*number) : nullptr;
+    if (!row || !row->setUp) return;
+    staging::Vocabulary words(*this);
+    row->setUp(words);
 }
 
 void LevelsController::CheckOutLevel() {
     const Level* level = m_gameController->CurrentLevel();
     if (!level) return;
-    if (const std::optional<int> number = ParseLevelNumber(level->levelNumber))
-        level_setups::ApplyCheckOut(*this, *number);
+    const std::optional<int> number = ParseLevelNumber(level->levelNumber);
+    if (!number) return;
+    StopLevelSequences();
+    const level_rows::LevelRow* row = level_rows::Find(*number);
+    if (!row || !row->checkOut) return;
+    staging::Vocabulary words(*this);
+    row->checkOut(words);
 }
 
 void LevelsController::QuitApplication() {
@@ -114,70 +132,14 @@ void LevelsController::FireTrigger(std::size_t piece, const char* trigger) {
 void LevelsController::FixedUpdate() {
     if (!_Playing) return;
     const Level* level = m_gameController->CurrentLevel();
-    if (!level) return;
-    const std::string& number = level->levelNumber;
+    const std::optional<int> number = level ? ParseLevelNumber(level->levelNumber) : std::nullopt;
+    const level_rows::LevelRow* row = number ? level_rows::Find(*number) : nullptr;
+    if (!row || !row->eachStep) return;
     staging::Vocabulary words(*this);
-    if (number == "44") {
-        if (m_gameController->m_questionNumber && m_gameController->m_questionNumber->text != "?")
-            m_gameController->m_questionNumber->text = "?";
-    } else if (number == "7") {
-        if (PieceInsideCollider(0, 1)) {
-            FireTrigger(0, "Exit");
-            FireTrigger(1, "Exit");
-            words.DragOff(0);
-            words.ColliderOff(1);
-            words.ColliderOff(0);
-            FireTrigger(2, "Entry");
-            FireTrigger(3, "Entry");
-        }
-    } else if (number == "23") {
-        if (!PieceInsideCollider(0, 1) && c) {
-            FireTrigger(1, "Entry");
-            words.ColliderOff(1);
-            words.ColliderOff(0);
-            c = false;
-        }
-    } else if (number == "25") {
-        if (PieceInsideCollider(0, 3) && _dragEnded && _prefabs[0]) m_gameController->OnAnswerClick(*_prefabs[0]);
-    } else if (number == "26") {
-        if (c) {
-            if (PieceInsideCollider(1, 3) && _dragEnded) {
-                c = false;
-                StartCoroutine(LevelThirtyTwoA());
-            } else if (PieceInsideCollider(4, 1) && _dragEnded) {
-                c = false;
-                StartCoroutine(LevelThirtyTwoB());
-            }
-        }
-    } else if (number == "64") {
-        if (stored::Read(scene(), "64", 0) == 1) m_gameController->CheckAnswer(0);
-    } else if (number == "85") {
-        // In a fixed step the key counts in exactly one step after it went down.
-        const engine::Input* input = scene().GetService<engine::Input>();
-        if (input && input->GetKeyDown(engine::Key::Back)) m_gameController->CheckAnswer(-1);
-    }
+    row->eachStep(words);
 }
 
 void LevelsController::OnApplicationPause(bool pauseStatus) {
     const Level* level = m_gameController ? m_gameController->CurrentLevel() : nullptr;
     if (level && level->levelNumber == "64" && pauseStatus) stored::Write(scene(), "64", 1);
-}
-
-engine::Routine LevelsController::LevelThirtyTwoA() {
-    staging::Vocabulary words(*this);
-    words.DragOff(1);
-    for (std::size_t i : {1u, 3u, 4u}) words.ColliderOff(i);
-    FireTrigger(2, "Entry");
-    co_await engine::Seconds(0.6f);
-    if (_prefabs[1]) m_gameController->OnAnswerClick(*_prefabs[1]);
-    co_await engine::NextFrame();
-}
-
-engine::Routine LevelsController::LevelThirtyTwoB() {
-    staging::Vocabulary words(*this);
-    words.Piece(1).At(-5, -7);
-    words.DragOff(1);
-    for (std::size_t i : {1u, 3u, 4u}) words.ColliderOff(i);
-    if (_prefabs[4]) m_gameController->OnAnswerClick(*_prefabs[4]);
-    co_await engine::NextFrame();
 }

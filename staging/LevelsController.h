@@ -47,9 +47,13 @@ public:
     engine::GameObject* _numberBorder = nullptr;
     engine::GameObject* m_snail = nullptr;
     std::vector<engine::GameObject*> _levelsContainer;
+    float m_answerFontSize = 34;  // the answer captions' size in the scene, which rows put back
     bool c = true;
     bool _Playing = false;
     bool _dragEnded = false;
+
+    // Registers the operations that are called after a delay.
+    void Awake() override;
 
     void SetPrefabs();
     void CheckInLevel();
@@ -58,6 +62,24 @@ public:
     void DestroyPrefabs();
     void QuitApplication();
     void RestartApplication();
+
+    // The scripted level sequences. Each is started under its own name (see kLevelSequences), so
+    // that leaving or restaging its level stops it.
+    engine::Routine LevelNine();
+    engine::Routine LevelFiftyFour();
+    engine::Routine LevelSixtyTwo();
+    engine::Routine LevelSeventyFive();
+    engine::Routine CloseGameOver();
+    engine::Routine Woof(int times);
+    engine::Routine LevelThirtyTwoA();
+    engine::Routine LevelThirtyTwoB();
+    void LevelSeventyFour();   // the puppy jumps 1 to 3 times
+    void LevelFiftySix();      // the fake game over
+    void LevelSeventySeven();  // the checkpoint notice pops up
+    void ChangePosition26();   // the ring settles on the level number
+    static constexpr std::array<const char*, 8> kLevelSequences{
+        "LevelNine", "LevelFiftyFour", "LevelSixtyTwo", "LevelSeventyFive",
+        "CloseGameOver", "Woof", "LevelThirtyTwoA", "LevelThirtyTwoB"};
 
     // The per-step checks of the watched levels.
     void FixedUpdate() override;
@@ -69,7 +91,7 @@ public:
     void FireTrigger(std::size_t piece, const char* trigger);
 
 private:
-    engine::Routine LevelThirtyTwoA();
-    engine::Routine LevelThirtyTwoB();
     void ForgetPieces();
+    // Ends every sequence and delayed call that a level's set-up started.
+    void StopLevelSequences();
 };

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "flow/GameController.h"
+#include "flow/StoredPreferences.h"
+#include "screens/UIController.h"
 #include "staging/DragUi.h"
 #include "staging/LevelsController.h"
 
@@ -31,59 +33,72 @@ engine::GameObject* Vocabulary::ParentObject(Parent parent) const {
     return nullptr;
 }
 
+PieceSetUp::PieceSetUp(Vocabulary& words, std::size_t piece)
+    : m_words(words), m_staging(words.staging()), m_piece(piece) {}
+
 engine::GameObject* PieceSetUp::object() const {
     return m_piece < LevelsController::kPieces ? m_staging._prefabs[m_piece] : nullptr;
 }
 
+engine::GameObject* PieceSetUp::Use(const char* word) {
+    engine::GameObject* piece = object();
+    if (!piece) m_words.Missing(std::string(word) + " of piece " + std::to_string(m_piece));
+    return piece;
+}
+
 PieceSetUp& PieceSetUp::Under(Parent parent) {
-    engine::GameObject* target = Vocabulary(m_staging).ParentObject(parent);
-    if (engine::GameObject* piece = object(); piece && target) piece->SetParent(target);
+    engine::GameObject* target = m_words.ParentObject(parent);
+    if (!target) m_words.Missing("the parent of piece " + std::to_string(m_piece));
+    if (engine::GameObject* piece = Use("Under"); piece && target) piece->SetParent(target);
+    if (object() && m_staging._prefabDragScrip[m_piece]) m_staging._prefabDragScrip[m_piece]->Lower();
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Name(const std::string& name) {
-    if (engine::GameObject* piece = object()) piece->SetName(name);
+    if (engine::GameObject* piece = Use("Name")) piece->SetName(name);
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Size(float width, float height) {
-    if (object() && m_staging._prefabTransforms[m_piece]) m_staging._prefabTransforms[m_piece]->sizeDelta = {width, height};
+    if (Use("Size") && m_staging._prefabTransforms[m_piece]) m_staging._prefabTransforms[m_piece]->sizeDelta = {width, height};
     return *this;
 }
 
 PieceSetUp& PieceSetUp::At(float x, float y) {
-    if (object() && m_staging._prefabTransforms[m_piece]) m_staging._prefabTransforms[m_piece]->SetAnchoredPosition({x, y});
+    if (Use("At") && m_staging._prefabTransforms[m_piece]) m_staging._prefabTransforms[m_piece]->SetAnchoredPosition({x, y});
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Show() {
-    if (engine::GameObject* piece = object()) piece->SetActive(true);
+    if (engine::GameObject* piece = Use("Show")) piece->SetActive(true);
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Sprite(std::size_t index) {
-    if (object() && m_staging._prefabImages[m_piece])
-        m_staging._prefabImages[m_piece]->sprite = index < m_staging.m_sprites.size() ? m_staging.m_sprites[index] : nullptr;
+    if (!Use("Sprite") || !m_staging._prefabImages[m_piece]) return *this;
+    const engine::render::Sprite* sprite = index < m_staging.m_sprites.size() ? m_staging.m_sprites[index] : nullptr;
+    if (!sprite) m_words.Missing("sprite " + std::to_string(index) + " of piece " + std::to_string(m_piece));
+    m_staging._prefabImages[m_piece]->sprite = sprite;
     return *this;
 }
 
 PieceSetUp& PieceSetUp::NoSprite() {
-    if (object() && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->sprite = nullptr;
+    if (Use("NoSprite") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->sprite = nullptr;
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Entry() {
-    if (object()) m_staging.FireTrigger(m_piece, "Entry");
+    if (Use("Entry")) m_staging.FireTrigger(m_piece, "Entry");
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Idle() {
-    if (object()) m_staging.FireTrigger(m_piece, "Idle");
+    if (Use("Idle")) m_staging.FireTrigger(m_piece, "Idle");
     return *this;
 }
 
 PieceSetUp& PieceSetUp::TapReport() {
-    engine::GameObject* piece = object();
+    engine::GameObject* piece = Use("TapReport");
     engine::Button* button = piece ? m_staging._prefabButtons[m_piece] : nullptr;
     if (!button || !m_staging.m_gameController) return *this;
     button->interactable = true;
@@ -94,7 +109,7 @@ PieceSetUp& PieceSetUp::TapReport() {
 }
 
 PieceSetUp& PieceSetUp::TapRestart() {
-    engine::Button* button = object() ? m_staging._prefabButtons[m_piece] : nullptr;
+    engine::Button* button = Use("TapRestart") ? m_staging._prefabButtons[m_piece] : nullptr;
     if (!button) return *this;
     button->interactable = true;
     LevelsController* staging = &m_staging;
@@ -103,58 +118,73 @@ PieceSetUp& PieceSetUp::TapRestart() {
 }
 
 PieceSetUp& PieceSetUp::Drag() {
-    if (!object()) return *this;
+    if (!Use("Drag")) return *this;
     SetEnabled(m_staging._prefabDragScrip[m_piece], true);
     SetEnabled(m_staging._prefabCollider[m_piece], true);
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Collider() {
-    if (object()) SetEnabled(m_staging._prefabCollider[m_piece], true);
+    if (Use("Collider")) SetEnabled(m_staging._prefabCollider[m_piece], true);
     return *this;
 }
 
 PieceSetUp& PieceSetUp::NoHits() {
-    if (object() && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->raycastTarget = false;
+    if (Use("NoHits") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->raycastTarget = false;
+    return *this;
+}
+
+PieceSetUp& PieceSetUp::CatchHits() {
+    if (Use("CatchHits") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->raycastTarget = true;
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Colour(float r, float g, float b) {
-    if (object() && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->color = {r, g, b, 1};
+    if (Use("Colour") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->color = {r, g, b, 1};
     return *this;
 }
 
 void Vocabulary::Group(std::size_t group) {
     if (group < m_staging._levelsContainer.size() && m_staging._levelsContainer[group])
         m_staging._levelsContainer[group]->SetActive(true);
+    else
+        Missing("group " + std::to_string(group));
 }
 
 void Vocabulary::GroupOff(std::size_t group) {
     if (group < m_staging._levelsContainer.size() && m_staging._levelsContainer[group])
         m_staging._levelsContainer[group]->SetActive(false);
+    else
+        Missing("group " + std::to_string(group));
+}
+
+engine::GameObject* Vocabulary::Use(std::size_t piece, const char* word) {
+    engine::GameObject* object = Piece(piece).object();
+    if (!object) Missing(std::string(word) + " of piece " + std::to_string(piece));
+    return object;
 }
 
 void Vocabulary::Exit(std::size_t piece) {
-    if (Piece(piece).object()) m_staging.FireTrigger(piece, "Exit");
+    if (Use(piece, "Exit")) m_staging.FireTrigger(piece, "Exit");
 }
 
 void Vocabulary::Hide(std::size_t piece) {
-    if (engine::GameObject* object = Piece(piece).object()) object->SetActive(false);
+    if (engine::GameObject* object = Use(piece, "Hide")) object->SetActive(false);
 }
 
 void Vocabulary::ButtonOff(std::size_t piece) {
-    engine::Button* button = Piece(piece).object() ? m_staging._prefabButtons[piece] : nullptr;
+    engine::Button* button = Use(piece, "ButtonOff") ? m_staging._prefabButtons[piece] : nullptr;
     if (!button) return;
     button->interactable = false;
     button->RemoveAllListeners();
 }
 
 void Vocabulary::DragOff(std::size_t piece) {
-    if (Piece(piece).object()) SetEnabled(m_staging._prefabDragScrip[piece], false);
+    if (Use(piece, "DragOff")) SetEnabled(m_staging._prefabDragScrip[piece], false);
 }
 
 void Vocabulary::ColliderOff(std::size_t piece) {
-    if (Piece(piece).object()) SetEnabled(m_staging._prefabCollider[piece], false);
+    if (Use(piece, "ColliderOff")) SetEnabled(m_staging._prefabCollider[piece], false);
 }
 
 void Vocabulary::StandardAnswerListeners(std::size_t first, std::size_t last) {
@@ -174,6 +204,103 @@ void Vocabulary::StandardAnswerNames() {
     if (!game) return;
     for (std::size_t i = 0; i < game->_answerObjects.size(); ++i)
         if (game->_answerObjects[i]) game->_answerObjects[i]->SetName(GameController::kAnswerNames[i]);
+}
+
+void Vocabulary::RenameAnswer(std::size_t answer, const std::string& name) {
+    GameController* game = m_staging.m_gameController;
+    if (game && answer < game->_answerObjects.size() && game->_answerObjects[answer])
+        game->_answerObjects[answer]->SetName(name);
+}
+
+void Vocabulary::AnswerImagesWhite() {
+    if (GameController* game = m_staging.m_gameController)
+        for (engine::Image* image : game->_answerImage)
+            if (image) image->color = engine::Color::White();
+}
+
+void Vocabulary::AnswerFontSize(std::size_t answer, float size) {
+    GameController* game = m_staging.m_gameController;
+    if (game && answer < game->_answerTexts.size() && game->_answerTexts[answer]) game->_answerTexts[answer]->fontSize = size;
+}
+
+void Vocabulary::DefaultAnswerFontSizes() {
+    if (GameController* game = m_staging.m_gameController)
+        for (engine::Text* text : game->_answerTexts)
+            if (text) text->fontSize = m_staging.m_answerFontSize;
+}
+
+void Vocabulary::RemoveAnswerListeners(std::size_t first, std::size_t last) {
+    GameController* game = m_staging.m_gameController;
+    if (!game) return;
+    for (std::size_t i = first; i <= last && i < game->_answerButton.size(); ++i)
+        if (game->_answerButton[i]) game->_answerButton[i]->RemoveAllListeners();
+}
+
+void Vocabulary::AnswerListener(std::size_t answer, std::function<void()> listener) {
+    GameController* game = m_staging.m_gameController;
+    if (game && answer < game->_answerButton.size() && game->_answerButton[answer])
+        game->_answerButton[answer]->AddListener(std::move(listener));
+}
+
+void Vocabulary::RotateQuestion(engine::Vec3 eulerAngles) {
+    if (m_staging.m_questionText) m_staging.m_questionText->transform().localEulerAngles = eulerAngles;
+}
+
+void Vocabulary::RotateAnswers(engine::Vec3 eulerAngles) {
+    if (GameController* game = m_staging.m_gameController)
+        for (engine::RectTransform* rect : game->_answerTransform)
+            if (rect) rect->transform().localEulerAngles = eulerAngles;
+}
+
+void Vocabulary::ShowAzulesText(bool shown) {
+    if (m_staging.m_azulesText) m_staging.m_azulesText->SetActive(shown);
+}
+
+void Vocabulary::ShowNumberBorder(bool shown) {
+    if (m_staging._numberBorder) m_staging._numberBorder->SetActive(shown);
+}
+
+void Vocabulary::PauseHomeButtonInteractable(bool interactable) {
+    if (m_staging.m_pauseHomeButton) m_staging.m_pauseHomeButton->interactable = interactable;
+}
+
+void Vocabulary::ClosePausePopUp() {
+    if (GameController* game = m_staging.m_gameController; game && game->m_uiController) game->m_uiController->UIPopUpPause(false);
+}
+
+void Vocabulary::CloseSolutionPopUp() {
+    if (GameController* game = m_staging.m_gameController; game && game->m_uiController)
+        game->m_uiController->UIPopUpSolution(false);
+}
+
+bool Vocabulary::SentToBackground() const { return stored::Read(m_staging.scene(), "64", 0) == 1; }
+
+void Vocabulary::ForgetSentToBackground() { stored::Write(m_staging.scene(), "64", 0); }
+
+void Vocabulary::Latch(bool armed) { m_staging.c = armed; }
+
+bool Vocabulary::PieceInside(std::size_t inner, std::size_t outer) const {
+    return m_staging.PieceInsideCollider(inner, outer);
+}
+
+bool Vocabulary::Latched() const { return m_staging.c; }
+
+bool Vocabulary::DragEnded() const { return m_staging._dragEnded; }
+
+bool Vocabulary::InAnimatorState(std::size_t piece, const char* state) const {
+    const engine::Animator* animator = piece < LevelsController::kPieces ? m_staging._prefabAnimators[piece] : nullptr;
+    return animator && animator->currentStateName() == state;
+}
+
+void Vocabulary::Trigger(std::size_t piece, const char* trigger) { m_staging.FireTrigger(piece, trigger); }
+
+void Vocabulary::Report(std::size_t piece) {
+    engine::GameObject* object = Piece(piece).object();
+    if (object && m_staging.m_gameController) m_staging.m_gameController->OnAnswerClick(*object);
+}
+
+void Vocabulary::Answer(int code) {
+    if (m_staging.m_gameController) m_staging.m_gameController->CheckAnswer(code);
 }
 
 }  // namespace staging

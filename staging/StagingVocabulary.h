@@ -11,9 +11,12 @@
 //     ButtonOff(0); Hide(0); ButtonOff(1); Exit(1);
 //
 // Every word acts on the level staging's piece pool and answer buttons; a word for a piece or group
-// that does not exist (an empty pool slot, a sprite index past the list) does nothing.
+// that does not exist (an empty pool slot, a sprite index past the list) does nothing, and is
+// remembered in missing() so that a test over every row can catch it.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -38,9 +41,10 @@ enum class Parent {
 };
 
 // One piece of the pool, set up word by word in the order written.
+class Vocabulary;
 class PieceSetUp {
 public:
-    PieceSetUp(LevelsController& staging, std::size_t piece) : m_staging(staging), m_piece(piece) {}
+    PieceSetUp(Vocabulary& words, std::size_t piece);
 
     PieceSetUp& Under(Parent parent);             // re-parented without keeping its world position
     PieceSetUp& Name(const std::string& name);    // the name that OnAnswerClick judges
@@ -56,11 +60,16 @@ public:
     PieceSetUp& Drag();        // draggable: its drag behaviour and collider on
     PieceSetUp& Collider();    // its collider only
     PieceSetUp& NoHits();      // taps pass through it to what lies below
+    PieceSetUp& CatchHits();   // it takes taps over its rectangle again
     PieceSetUp& Colour(float r, float g, float b);
 
     engine::GameObject* object() const;
 
 private:
+    // The piece, or null when there is none; `word` is remembered as missing then.
+    engine::GameObject* Use(const char* word);
+
+    Vocabulary& m_words;
     LevelsController& m_staging;
     std::size_t m_piece;
 };
@@ -70,7 +79,7 @@ class Vocabulary {
 public:
     explicit Vocabulary(LevelsController& staging) : m_staging(staging) {}
 
-    PieceSetUp Piece(std::size_t piece) { return {m_staging, piece}; }
+    PieceSetUp Piece(std::size_t piece) { return {*this, piece}; }
     void Group(std::size_t group);     // activates level group `group`
     void GroupOff(std::size_t group);  // deactivates it
 
@@ -83,10 +92,47 @@ public:
     void StandardAnswerListeners(std::size_t first, std::size_t last);
     void StandardAnswerNames();
 
+    // The answer buttons and texts, for rows that change the printed answers.
+    void RenameAnswer(std::size_t answer, const std::string& name);
+    void AnswerImagesWhite();
+    void AnswerFontSize(std::size_t answer, float size);
+    void DefaultAnswerFontSizes();  // the size the scene gives every caption
+    void RemoveAnswerListeners(std::size_t first, std::size_t last);
+    void AnswerListener(std::size_t answer, std::function<void()> listener);
+    void RotateQuestion(engine::Vec3 eulerAngles);
+    void RotateAnswers(engine::Vec3 eulerAngles);
+
+    // The rest of the game screen that a few rows change.
+    void ShowAzulesText(bool shown);
+    void ShowNumberBorder(bool shown);
+    void PauseHomeButtonInteractable(bool interactable);
+    void ClosePausePopUp();
+    void CloseSolutionPopUp();
+    bool SentToBackground() const;  // the game went to the background during level 64
+    void ForgetSentToBackground();
+    void Latch(bool armed);  // the one-shot latch of the drag checks of levels 23 and 26
+
+    // What the per-step checks look at and do.
+    bool PieceInside(std::size_t inner, std::size_t outer) const;  // inner's position in outer's collider
+    bool Latched() const;
+    bool DragEnded() const;
+    bool InAnimatorState(std::size_t piece, const char* state) const;
+    void Trigger(std::size_t piece, const char* trigger);
+    void Report(std::size_t piece);  // the piece's current name is judged as an answer
+    void Answer(int code);           // judged as this answer code
+
+    LevelsController& staging() { return m_staging; }
     engine::GameObject* ParentObject(Parent parent) const;
 
+    // The words that named something that is not there, e.g. "Sprite(63) of piece 1".
+    const std::vector<std::string>& missing() const { return m_missing; }
+    void Missing(std::string what) { m_missing.push_back(std::move(what)); }
+
 private:
+    engine::GameObject* Use(std::size_t piece, const char* word);
+
     LevelsController& m_staging;
+    std::vector<std::string> m_missing;
 };
 
 }  // namespace staging

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -106,7 +107,15 @@ GameObject* AnimationClip::FindTarget(GameObject& root, std::string_view path) {
     GameObject* object = &root;
     while (object && !path.empty()) {
         const std::size_t slash = path.find('/');
-        object = object->Child(path.substr(0, slash));
+        const std::string_view step = path.substr(0, slash);
+        if (step.size() > 1 && step.front() == '#') {
+            std::size_t index = 0;
+            const auto [end, error] = std::from_chars(step.data() + 1, step.data() + step.size(), index);
+            const bool valid = error == std::errc{} && end == step.data() + step.size();
+            object = valid && index < object->children().size() ? object->children()[index] : nullptr;
+        } else {
+            object = object->Child(step);
+        }
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return object;

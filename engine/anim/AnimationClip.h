@@ -9,7 +9,8 @@
 //                      .Event(0.25f, "OnEntryEnd");
 //
 // A track names its object by a path of names from the animated object: "" is the object itself,
-// "Logo/Star" the child "Star" of its child "Logo".
+// "Logo/Star" the child "Star" of its child "Logo". A step "#N" names the N-th child (from 0)
+// whatever it is called, for objects that the game renames while clips play on them.
 #include <array>
 #include <cstddef>
 #include <initializer_list>

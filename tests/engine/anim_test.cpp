@@ -170,6 +170,19 @@ TEST(ClipSampling, ATrackWhoseObjectOrColourIsMissingIsSkippedAndTheOthersStillA
     EXPECT_NEAR(root.transform().localEulerAngles.z, 30, kTolerance);
 }
 
+TEST(ClipSampling, AHashStepNamesAChildByItsPlaceSoARenamedObjectStaysAnimated) {
+    Scene scene;
+    GameObject& root = scene.CreateObject("Answers");
+    scene.CreateObject("First", &root);
+    GameObject& second = scene.CreateObject("Second", &root);
+    const AnimationClip clip = AnimationClip("Grow", 1.0f).Scale("#1", {{0, {2, 2}}});
+    second.SetName("AnswerZero");  // the game renames answers while their clips play
+    EXPECT_EQ(clip.Sample(root, 0), 0u);
+    EXPECT_NEAR(second.transform().localScale.x, 2, kTolerance);
+    for (const char* path : {"#2", "#x", "#1x", "#-1"})
+        EXPECT_EQ(AnimationClip::FindTarget(root, path), nullptr) << path;
+}
+
 // ---------------------------------------------------------------- the clip player
 
 TEST(AnimationPlay, PlayWritesTheFirstPoseAtOnceAndAClipEndsOnTheFirstFrameAtOrAfterItsEnd) {

@@ -88,9 +88,9 @@ goto 64
 frames 3
 expect round 63
 pause
-expect pref vok_64 1
-resume
 expect sound nextLevelSound
+expect pref vok_64 0
+resume
 wait 1
 expect round 64)");
 }

@@ -1,0 +1,114 @@
+// The scripted sequences and delayed operations of level staging: levels won by waiting, by
+// watching, or by an effect that plays out over time.
+#include "catalogue/Level.h"
+#include "engine/core/Scene.h"
+#include "flow/GameController.h"
+#include "screens/UIController.h"
+#include "staging/LevelsController.h"
+#include "staging/StagingVocabulary.h"
+
+namespace {
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kRed{1, 0, 0, 1};
+}  // namespace
+
+// A random answer flashes grey and becomes the zero answer.
+engine::Routine LevelsController::LevelNine() {
+    staging::Vocabulary words(*this);
+    words.StandardAnswerNames();
+    words.AnswerImagesWhite();
+    co_await engine::Seconds(1.2f);
+    const auto chosen = static_cast<std::size_t>(scene().random().Range(0, 4));
+    if (engine::Image* image = m_gameController->_answerImage[chosen]) image->color = kGrey;
+    words.RenameAnswer(chosen, "AnswerZero");
+    co_await engine::Seconds(0.1f);
+    if (engine::Image* image = m_gameController->_answerImage[chosen]) image->color = engine::Color::White();
+    co_await engine::NextFrame();
+}
+
+engine::Routine LevelsController::LevelFiftyFour() {
+    co_await engine::Seconds(4);
+    staging::Vocabulary(*this).RenameAnswer(0, "AnswerZero");
+}
+
+engine::Routine LevelsController::LevelSixtyTwo() {
+    co_await engine::Seconds(5);
+    m_gameController->CheckAnswer(-1);
+}
+
+// A red highlight runs across the answers, 0.12 s on each; the red one is the zero answer.
+engine::Routine LevelsController::LevelSeventyFive() {
+    staging::Vocabulary words(*this);
+    std::size_t highlighted = 0;
+    for (;;) {
+        const Level* level = m_gameController->CurrentLevel();
+        if (!level || level->levelNumber != "75") co_return;
+        for (std::size_t n = 0; n < m_gameController->_answerImage.size(); ++n) {
+            engine::Image* image = m_gameController->_answerImage[n];
+            const bool red = n == highlighted;
+            words.RenameAnswer(n, red ? "AnswerZero" : "MinusOne");
+            if (image) image->color = red ? kRed : engine::Color::White();
+        }
+        highlighted = highlighted == 3 ? 0 : highlighted + 1;
+        co_await engine::Seconds(0.12f);
+    }
+}
+
+void LevelsController::LevelSeventyFour() {
+    StartCoroutine("Woof", Woof(scene().random().Range(1, 4)));
+}
+
+// Piece 1 jumps `times` times, 0.2 s a jump; then the answer in the position of the count wins.
+engine::Routine LevelsController::Woof(int times) {
+    staging::Vocabulary words(*this);
+    co_await engine::Seconds(0.5f);
+    for (int jumps = 0; jumps < times; ++jumps) {
+        engine::RectTransform* puppy = _prefabTransforms[1];
+        if (puppy) puppy->SetAnchoredPosition(puppy->anchoredPosition() + engine::Vec2{0, -15});
+        co_await engine::Seconds(0.05f);
+        if (puppy) puppy->SetAnchoredPosition(puppy->anchoredPosition() + engine::Vec2{0, 15});
+        co_await engine::Seconds(0.05f);
+        co_await engine::Seconds(0.1f);
+    }
+    words.RenameAnswer(static_cast<std::size_t>(times - 1), "AnswerZero");
+}
+
+void LevelsController::LevelFiftySix() {
+    m_gameController->m_uiController->UIGameOver(true);
+    // One fake game over at a time, however many answers are tapped.
+    StopCoroutine("CloseGameOver");
+    StartCoroutine("CloseGameOver", CloseGameOver());
+}
+
+engine::Routine LevelsController::CloseGameOver() {
+    co_await engine::Seconds(4);
+    staging::Vocabulary(*this).RemoveAnswerListeners(0, 3);
+    m_gameController->m_uiController->UIGameOver(false);
+    co_await engine::Seconds(1);
+    m_gameController->CheckAnswer(0);
+}
+
+void LevelsController::LevelSeventySeven() { m_gameController->m_uiController->UIGameEvents("checkpoint"); }
+
+void LevelsController::ChangePosition26() { staging::Vocabulary(*this).Piece(1).At(-5, -7); }
+
+// Level 26: the ring dropped into the bottom-middle square completes the row and wins.
+engine::Routine LevelsController::LevelThirtyTwoA() {
+    staging::Vocabulary words(*this);
+    words.DragOff(1);
+    for (std::size_t piece : {1u, 3u, 4u}) words.ColliderOff(piece);
+    FireTrigger(2, "Entry");
+    co_await engine::Seconds(0.6f);
+    words.Report(1);
+    co_await engine::NextFrame();
+}
+
+// Level 26: the ring dropped over the middle-right square goes back and loses.
+engine::Routine LevelsController::LevelThirtyTwoB() {
+    staging::Vocabulary words(*this);
+    words.Piece(1).At(-5, -7);
+    words.DragOff(1);
+    for (std::size_t piece : {1u, 3u, 4u}) words.ColliderOff(piece);
+    words.Report(4);
+    co_await engine::NextFrame();
+}

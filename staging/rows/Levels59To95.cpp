@@ -1,0 +1,188 @@
+// Staging rows of levels 59 to 95.
+#include "engine/input/Input.h"
+#include "engine/core/Scene.h"
+#include "staging/LevelsController.h"
+#include "staging/rows/RowSteps.h"
+
+namespace level_rows {
+
+using staging::Parent;
+
+namespace {
+// The levels that show one picture on piece 0, under the answer area.
+void OnePicture(Words& w, float width, float height, float x, float y, std::size_t sprite) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(width, height).At(x, y).Show().Sprite(sprite).Entry();
+}
+}  // namespace
+
+void SetUp59(Words& w) { w.Group(19); }
+void CheckOut59(Words& w) { w.GroupOff(19); }
+
+void SetUp60(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Name("ChicaAzul").Show().Size(200, 300).At(0, 30).Sprite(43).Entry();
+}
+void CheckOut60(Words& w) { w.Exit(0); }
+
+// Tapping the sleeping baby loses; five quiet seconds win.
+void SetUp62(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(350, 300).At(0, 30).TapReport().Sprite(37).Entry();
+    w.staging().StartCoroutine("LevelSixtyTwo", w.staging().LevelSixtyTwo());
+}
+void CheckOut62(Words& w) {
+    w.staging().StopCoroutine("LevelSixtyTwo");
+    w.ButtonOff(0);
+    w.Exit(0);
+}
+
+// Sending the game to the background during the level answers it.
+void SetUp64(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Name("Cansado").Show().Size(300, 200).At(0, 30).Sprite(48).Entry();
+}
+void EachStep64(Words& w) {
+    if (w.SentToBackground()) w.Answer(0);
+}
+void CheckOut64(Words& w) {
+    w.Exit(0);
+    w.ForgetSentToBackground();
+}
+
+void SetUp65(Words& w) { w.Group(21); }
+void CheckOut65(Words& w) { w.GroupOff(21); }
+
+void SetUp66(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Name("DejaVu").Show().Size(135, 250).At(0, 30).Sprite(44).Entry();
+}
+void CheckOut66(Words& w) { w.Exit(0); }
+
+// Three pictures: the first wins, the other two are traps.
+void SetUp67(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(60, 200).At(-400, 30).TapReport().Sprite(39).Entry();
+    w.Piece(1).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(200, 230).At(0, 30).TapReport().Sprite(40).Entry();
+    w.Piece(2).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(120, 200).At(400, 30).TapReport().Sprite(41).Entry();
+}
+void CheckOut67(Words& w) {
+    for (std::size_t piece = 0; piece < 3; ++piece) {
+        w.ButtonOff(piece);
+        w.Exit(piece);
+    }
+}
+
+// A hidden target over the level number; the calculator is a trap.
+void SetUp68(Words& w) {
+    w.Piece(0).Under(Parent::NumberContainer).Name("MinusOne").Size(100, 100).At(0, 0).TapReport().Show();
+    w.Piece(1).Under(Parent::AnswerContainer).Name("AnswerZero").Show().TapReport().Size(300, 300).At(0, 30).Sprite(42).Entry();
+}
+void CheckOut68(Words& w) {
+    w.ButtonOff(0);
+    w.Hide(0);
+    w.ButtonOff(1);
+    w.Exit(1);
+}
+
+// A hidden target on the hint's own text, in the solution pop-up.
+void SetUp69(Words& w) {
+    w.Piece(0).Under(Parent::SolutionText).Name("AnswerZero").Size(600, 350).At(0, 0).TapReport().Show();
+    w.Piece(1).Under(Parent::AnswerContainer).Name("69").Show().Size(200, 250).At(0, 30).Sprite(38).Entry();
+}
+void CheckOut69(Words& w) {
+    w.CloseSolutionPopUp();
+    w.ButtonOff(0);
+    w.Hide(0);
+    w.Exit(1);
+}
+
+// Three pictures: the middle one wins, the other two are traps.
+void SetUp70(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(150, 200).At(-400, 30).TapReport().Sprite(45).Entry();
+    w.Piece(1).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(150, 250).At(0, 30).TapReport().Sprite(46).Entry();
+    w.Piece(2).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(250, 185).At(400, 30).TapReport().Sprite(47).Entry();
+}
+void CheckOut70(Words& w) {
+    for (std::size_t piece = 0; piece < 3; ++piece) {
+        w.ButtonOff(piece);
+        w.Exit(piece);
+    }
+}
+
+void SetUp71(Words& w) { w.Group(22); }
+void CheckOut71(Words& w) { w.GroupOff(22); }
+
+void SetUp72(Words& w) { w.Group(23); }
+void CheckOut72(Words& w) { w.GroupOff(23); }
+
+void SetUp73(Words& w) { w.Group(24); }
+void CheckOut73(Words& w) { w.GroupOff(24); }
+
+// A kennel over the question and a puppy that jumps 1 to 3 times; the answer in the position of
+// the count wins.
+void SetUp74(Words& w) {
+    w.Piece(0).Under(Parent::QuestionText).Show().Size(300, 300).At(0, -10).Sprite(50).NoHits().Entry();
+    w.Piece(1).Under(Parent::QuestionText).Show().Size(50, 50).At(-67, 0).Sprite(49).NoHits().Entry();
+    w.staging().LevelSeventyFour();
+}
+void CheckOut74(Words& w) {
+    w.Exit(0);
+    w.Exit(1);
+    w.StandardAnswerNames();
+}
+
+// A red highlight runs across the answers; the red one wins. The screen starts neutral.
+void SetUp75(Words& w) {
+    w.staging().StopCoroutine("LevelSeventyFive");
+    w.staging().ResetPrefabs();
+    w.staging().StartCoroutine("LevelSeventyFive", w.staging().LevelSeventyFive());
+}
+void CheckOut75(Words& w) {
+    w.staging().StopCoroutine("LevelSeventyFive");
+    w.staging().ResetPrefabs();
+}
+
+// The checkpoint notice pops up after 1 s; a tap on it wins.
+void SetUp77(Words& w) {
+    w.staging().Invoke("LevelSeventySeven", 1);
+    w.Piece(0).Under(Parent::CheckpointNotice).Name("AnswerZero").Size(350, 350).At(0, 0).TapReport().Show();
+}
+void CheckOut77(Words& w) {
+    w.ButtonOff(0);
+    w.Exit(0);
+}
+
+void SetUp78(Words& w) { OnePicture(w, 150, 150, 0, 30, 38); }
+void SetUp79(Words& w) { OnePicture(w, 150, 250, 0, 30, 30); }
+void SetUp80(Words& w) { OnePicture(w, 300, 80, 0, 30, 56); }
+void SetUp81(Words& w) { OnePicture(w, 250, 250, 0, 30, 62); }
+void SetUp82(Words& w) { OnePicture(w, 100, 100, 0, 30, 49); }
+void SetUp83(Words& w) { OnePicture(w, 330, 250, 0, 30, 51); }
+void SetUp84(Words& w) { OnePicture(w, 350, 250, 0, 30, 52); }
+void SetUp85(Words& w) { OnePicture(w, 330, 250, 0, 30, 53); }
+void SetUp86(Words& w) { OnePicture(w, 350, 250, 0, 30, 54); }
+void SetUp87(Words& w) { OnePicture(w, 250, 250, 0, 30, 55); }
+void SetUp88(Words& w) { OnePicture(w, 250, 100, 0, 30, 56); }
+void SetUp90(Words& w) { OnePicture(w, 350, 350, 0, 30, 60); }
+void SetUp91(Words& w) { OnePicture(w, 250, 250, 0, 0, 61); }
+void SetUp92(Words& w) { OnePicture(w, 250, 250, 0, 0, 62); }
+
+// The back key answers the level.
+void EachStep85(Words& w) {
+    // In a fixed step the key counts in exactly one step after it went down.
+    const engine::Input* input = w.staging().scene().GetService<engine::Input>();
+    if (input && input->GetKeyDown(engine::Key::Back)) w.Answer(-1);
+}
+
+// Piece 0 is not used: it keeps whatever the previous level gave it.
+void SetUp89(Words& w) {
+    w.Piece(1).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(150, 200).At(-350, 30).TapReport().Sprite(57).Entry();
+    w.Piece(2).Under(Parent::AnswerContainer).Name("Carros").Show().Size(250, 250).At(0, 30).TapReport().Sprite(58).Entry();
+    w.Piece(3).Under(Parent::AnswerContainer).Name("Bicis").Show().Size(250, 250).At(350, 30).TapReport().Sprite(59).Entry();
+}
+void CheckOut89(Words& w) {
+    for (std::size_t piece = 1; piece < 4; ++piece) {
+        w.ButtonOff(piece);
+        w.Exit(piece);
+    }
+}
+
+void SetUp95(Words& w) { w.Group(18); }
+void CheckOut95(Words& w) { w.GroupOff(18); }
+
+}  // namespace level_rows
