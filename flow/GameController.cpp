@@ -1,5 +1,7 @@
 #include "flow/GameController.h"
 
+#include <string_view>
+
 #include <string>
 
 #include "catalogue/Utilidades.h"
@@ -173,8 +175,17 @@ void GameController::GoToLevel(int number) {
         return;
     }
     m_levelsController->CheckOutLevel();
+    m_levelsController->FinishLeaving();
     _currentRound = number - 2;
     NextQuestion();
+    // The answers are there at once, or make way for the level's scene, as at the end of the
+    // animations that follow a won level.
+    const bool printed = std::string_view(AnimationKindOfCurrentLevel()) == "normal";
+    for (engine::GameObject* answer : _answerObjects) {
+        if (!answer) continue;
+        answer->SetActive(printed);
+        answer->transform().localScale = {1, 1, 1};
+    }
 }
 
 void GameController::InvokeEnable() { m_uiController->EnableButtons(); }

@@ -12,6 +12,7 @@
 #include "flow/StoredPreferences.h"
 #include "staging/DragUi.h"
 #include "staging/LevelRows.h"
+#include "staging/PrefabAnimation.h"
 #include "staging/StagingVocabulary.h"
 
 void LevelsController::SetPrefabs() {
@@ -112,6 +113,16 @@ void LevelsController::CheckOutLevel() {
     if (!row || !row->checkOut) return;
     staging::Vocabulary words(*this);
     row->checkOut(words);
+}
+
+void LevelsController::FinishLeaving() {
+    for (std::size_t i = 0; i < kPieces; ++i) {
+        engine::Animator* animator = _prefabAnimators[i];
+        if (!_prefabs[i] || !animator) continue;
+        if (!animator->IsTriggerSet("Exit") && !animator->IsInState("PrefabAnimationExit")) continue;
+        animator->ResetTrigger("Exit");
+        if (auto* end = _prefabs[i]->GetComponent<PrefabAnimation>()) end->OnAnimationEnds();
+    }
 }
 
 void LevelsController::QuitApplication() {

@@ -60,6 +60,9 @@ public:
     void CheckOutLevel();
     void ResetPrefabs();
     void DestroyPrefabs();
+    // Ends at once the leave animations that a check-out started, as the 0.35 s before the next
+    // level would (the console's goto moves on without waiting).
+    void FinishLeaving();
     void QuitApplication();
     void RestartApplication();
 

@@ -1,0 +1,204 @@
+// The staging rows on the game's own catalogue: every row names only what exists, the sequences and
+// delayed calls a level starts end with the level, and the rows that rename, turn or switch off
+// parts of the screen put them back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/Application.h"
+#include "flow/GameController.h"
+#include "staging/LevelRows.h"
+#include "staging/LevelsController.h"
+#include "staging/StagingVocabulary.h"
+#include "tests/support/GameHarness.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+constexpr const char* kOwnCatalogue = "";
+
+int AnswersNamed(GameController& game, const std::string& name) {
+    return static_cast<int>(std::count_if(game._answerObjects.begin(), game._answerObjects.end(),
+                                          [&](const engine::GameObject* answer) { return answer->name() == name; }));
+}
+
+bool StandardNames(GameController& game) {
+    for (std::size_t i = 0; i < 4; ++i)
+        if (game._answerObjects[i]->name() != GameController::kAnswerNames[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(LevelRows, EveryRowNamesOnlyPiecesPicturesParentsAndGroupsThatExist) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    LevelsController& staging = h.staging();
+    int previous = 0;
+    for (const level_rows::LevelRow& row : level_rows::All()) {
+        EXPECT_GT(row.number, previous) << "rows are kept in rising order";
+        previous = row.number;
+        h.game()._currentRound = row.number - 1;
+        staging::Vocabulary words(staging);
+        if (row.setUp) row.setUp(words);
+        if (row.checkOut) row.checkOut(words);
+        std::string missing;
+        for (const std::string& what : words.missing()) missing += " " + what;
+        EXPECT_TRUE(words.missing().empty()) << "level " << row.number << " names what is not there:" << missing;
+        staging.ResetPrefabs();
+    }
+    EXPECT_EQ(level_rows::Find(4), nullptr);
+    EXPECT_EQ(level_rows::Find(96), nullptr);
+    ASSERT_NE(level_rows::Find(44), nullptr);
+    EXPECT_EQ(level_rows::Find(44)->setUp, nullptr);  // watched on every step, staged by nothing
+}
+
+// A sequence of level 9 restaged within its first 1.2 s used to run on beside the new one and
+// rename an answer "AnswerZero" on whatever level came next, where the right printed answer lost.
+TEST(LevelSequences, LevelNineRestagedEarlyFlashesOneAnswerOnlyAndNothingReachesTheNextLevels) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    GameController& game = h.game();
+    h.Run("goto 9\nwait 0.5\ntap FirstAnswer\nexpect sound errorSound\nwait 1.25");
+    EXPECT_EQ(AnswersNamed(game, "AnswerZero"), 1);
+    h.Run("tap AnswerZero\nexpect sound nextLevelSound\nwait 2\nexpect QuestionNumber text \"10\"");
+    EXPECT_TRUE(StandardNames(game));
+    h.Run("goto 12\nwait 0.5");
+    EXPECT_TRUE(StandardNames(game));
+    h.Run("tap FirstAnswer\nexpect sound nextLevelSound");  // "Twice" is the first answer
+}
+
+// What a level's sequences or delayed calls would do if they outlived it, left early.
+TEST(LevelSequences, NoSequenceOrDelayedCallActsOnTheLevelAfterTheOneThatStartedIt) {
+    struct Case {
+        int level;
+        const char* check;  // a console check on the next level, well after the sequence would have acted
+    };
+    for (const Case c : {Case{74, "expect FourAnswer active"},    // the puppy's count renames an answer
+                         Case{77, "expect CheckPoint inactive"},  // the checkpoint notice pops up
+                         Case{54, "expect FirstAnswer active"},   // the first answer becomes the winner
+                         Case{62, "expect sound none"}}) {        // five quiet seconds answer the level
+        GameHarness h(kOwnCatalogue);
+        h.StartGame();
+        h.Run("goto " + std::to_string(c.level) + "\nwait 0.3\ngoto " + std::to_string(c.level + 2) + "\nwait 6");
+        h.Run(c.check);
+        EXPECT_TRUE(StandardNames(h.game())) << "level " << c.level;
+        EXPECT_EQ(h.scene().runningRoutineCount(), 0u) << "level " << c.level;
+    }
+}
+
+TEST(LevelSequences, ThePuppyJumpsItsCountThenTheAnswerInThatPlaceWinsAndThePuppyIsBackWhereItWas) {
+    for (int times : {1, 2, 3}) {
+        GameHarness h(kOwnCatalogue);
+        h.StartGame();
+        h.Run("goto 74");
+        LevelsController& staging = h.staging();
+        staging.StopCoroutine("Woof");
+        staging.StartCoroutine("Woof", staging.Woof(times));
+        const engine::Vec2 start = staging._prefabTransforms[1]->anchoredPosition();
+        h.Run("wait 0.52");
+        EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition().y, start.y - 15) << times;  // first hop down
+        h.Run("wait " + std::to_string(0.2f * static_cast<float>(times) - 0.1f));
+        EXPECT_TRUE(StandardNames(h.game())) << times << " jumps: no answer before the last one";
+        h.Run("wait 0.1");
+        EXPECT_EQ(h.game()._answerObjects[static_cast<std::size_t>(times - 1)]->name(), "AnswerZero") << times;
+        EXPECT_EQ(AnswersNamed(h.game(), "AnswerZero"), 1);
+        EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition(), start);
+    }
+}
+
+TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    h.Run("goto 75");
+    GameController& game = h.game();
+    // The first highlight is shown at once, then every 0.12 s the next one.
+    for (std::size_t step = 0; step < 5; ++step) {
+        const std::size_t red = step % 4;
+        for (std::size_t n = 0; n < 4; ++n) {
+            EXPECT_EQ(game._answerObjects[n]->name(), n == red ? "AnswerZero" : "MinusOne") << step;
+            EXPECT_EQ(game._answerImage[n]->color, n == red ? (engine::Color{1, 0, 0, 1}) : engine::Color::White());
+        }
+        h.Run("wait 0.12");
+    }
+    h.Run("goto 76");
+    EXPECT_TRUE(StandardNames(game));
+    EXPECT_EQ(game._answerImage[0]->color, engine::Color::White());
+}
+
+TEST(LevelRows, TheFirstAnswerOfLevelFiftyFourWinsAfterFourSecondsWhichAWrongAnswerStartsAgain) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    h.Run("goto 54\nwait 3\nexpect FirstAnswer active\ntap SecondAnswer\nexpect sound errorSound\nwait 3.5\n"
+          "expect FirstAnswer active\nwait 0.6\nexpect FirstAnswer inactive\ntap AnswerZero\nexpect sound nextLevelSound");
+    EXPECT_TRUE(StandardNames(h.game()));
+}
+
+TEST(LevelRows, RestagedAfterAWrongAnswerTurnedHiddenAndRewiredPartsAreSetUpAgain) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    GameController& game = h.game();
+    LevelsController& staging = h.staging();
+    // 45: upside down again after the reset set every turn back to zero.
+    h.Run("goto 45\nwait 0.4\ntap FirstAnswer\nexpect sound errorSound");
+    EXPECT_EQ(staging.m_questionText->transform().localEulerAngles, (engine::Vec3{180, 0, 0}));
+    EXPECT_EQ(game._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 180}));
+    h.Run("wait 0.6\ntap SecondAnswer\nexpect sound nextLevelSound");
+    EXPECT_EQ(staging.m_questionText->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(game._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
+
+    // 26: the badge's border hidden again, the ring back on the number.
+    h.Run("wait 1\ngoto 26\nwait 0.5\ndrag NumberContainer/MinusOne to WhiteSpace2\nexpect sound errorSound\n"
+          "expect NumberBorder inactive\nexpect NumberContainer/MinusOne anchored -5 -7\nwait 0.4\n"
+          "expect NumberContainer/MinusOne anchored -5 -7");
+
+    // 43: the reset gives all four answers their own listener back, the set-up rewires three.
+    h.Run("wait 1\ngoto 43\nwait 0.5\ntap Question/AnswerZero\nframes 1\nexpect GameMenu inactive");
+}
+
+TEST(LevelRows, LevelFiftyEightSwitchesThePauseButtonOffAndItsCheckOutOn) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    h.Run("goto 58\nwait 0.5");
+    EXPECT_FALSE(h.staging().m_pauseHomeButton->interactable);
+    h.Run("tap PauseHomeButton/MinusOne\nexpect sound nextLevelSound\nexpect PausePopUp inactive");
+    EXPECT_TRUE(h.staging().m_pauseHomeButton->interactable);
+}
+
+TEST(LevelRows, TheEnlargedThirdCaptionOfLevelsOneAndSeventeenIsPutBackWhenTheyAreLeft) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    GameController& game = h.game();
+    const float normal = h.staging().m_answerFontSize;
+    EXPECT_EQ(game._answerTexts[2]->fontSize, 110);
+    h.Run("tap ThirdAnswer\nexpect sound nextLevelSound\nwait 1");
+    EXPECT_EQ(game._answerTexts[2]->fontSize, normal);
+    h.Run("goto 17\nwait 0.4");
+    EXPECT_EQ(game._answerTexts[2]->fontSize, 110);
+    h.Run("tap FirstAnswer\nexpect sound errorSound");  // restaged: still large
+    EXPECT_EQ(game._answerTexts[2]->fontSize, 110);
+    h.Run("wait 0.6\ngoto 20");
+    EXPECT_EQ(game._answerTexts[2]->fontSize, normal);
+}
+
+TEST(LevelRows, TheBackgroundIsRememberedOnlyDuringLevelSixtyFourAndAnswersItWhenItIsNextStaged) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    h.Run("goto 63");
+    h.staging().OnApplicationPause(true);
+    h.Run("expect pref vok_64 0\ngoto 64");
+    h.staging().OnApplicationPause(true);
+    h.Run("expect pref vok_64 1\nframes 1\nexpect sound nextLevelSound\nexpect pref vok_64 0");
+    // Stored by an earlier run that closed while in the background: the level answers itself.
+    h.Run("wait 1\npref vok_64 1\ngoto 64\nframes 1\nexpect sound nextLevelSound");
+}
+
+TEST(LevelRows, TheCoinsOfLevelTwentyThreeCannotBeTappedUntilTheRainbowIsMovedOffThem) {
+    GameHarness h(kOwnCatalogue);
+    h.StartGame();
+    h.Run("goto 23\nwait 0.5\ntap AnswerContainer/AnswerZero\nexpect sound none\n"
+          "dragby Arcoiris 0 230\nwait 0.3\ntap AnswerContainer/AnswerZero\nexpect sound nextLevelSound");
+}
