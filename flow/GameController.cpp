@@ -1,8 +1,7 @@
 #include "flow/GameController.h"
 
-#include <string_view>
-
 #include <string>
+#include <string_view>
 
 #include "catalogue/Utilidades.h"
 #include "catalogue/XmlController.h"

@@ -43,7 +43,7 @@ void BuildPiece(engine::GameObject& piece) {
     piece.AddComponent<engine::Rigidbody2D>();
     piece.AddComponent<engine::BoxCollider2D>();
     // Its own canvas draws it in its parent's order, or above the level while it is dragged.
-    piece.AddComponent<engine::Canvas>();
+    piece.AddComponent<engine::Canvas>().fitsCamera = false;
     piece.AddComponent<DragUi>();
     piece.AddComponent<PrefabAnimation>();
 }

@@ -44,7 +44,7 @@ bool Canvas::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 
 }
 
 void Canvas::FitToCamera() {
-    if (!isRootCanvas()) return;
+    if (!isRootCanvas() || !fitsCamera) return;
     // Without a camera the picture is the default view at the origin; the canvas matches it.
     const CameraView view = Camera::ViewOf(scene());
     const float worldPerUnit = 2 * view.orthographicSize / Display::kReference.y;

@@ -15,6 +15,9 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases: use this sortingOrder, not the parent's
+    // A root canvas is fitted to the camera. Off for a canvas that only sorts its widgets and is a
+    // root for a moment (a template copy before it is given its parent).
+    bool fitsCamera = true;
 
     bool isRootCanvas() const;
     // The order its widgets are drawn in (own for root or overriding canvases, else the parent's).
