@@ -63,7 +63,7 @@ const std::vector<const char*>& Files() {
         "s52_sock_drawer.svg",  // 52
         "s53_dead_end.svg",  // 53
         "s54_grid_3x3.svg",  // 54
-        "s55_triangle_lines.svg",  // 55
+        "s55_equal_lines.svg",  // 55
         "s56_caterpillar.svg",  // 56
         "s57_hot_air_balloon.svg",  // 57
         "s58_traffic_jam.svg",  // 58
