@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Application.h"
 #include "flow/GameController.h"
+#include "scene/LevelSprites.h"
 #include "staging/LevelRows.h"
 #include "staging/LevelsController.h"
 #include "staging/StagingVocabulary.h"
@@ -201,4 +205,23 @@ TEST(LevelRows, TheCoinsOfLevelTwentyThreeCannotBeTappedUntilTheRainbowIsMovedOf
     h.StartGame();
     h.Run("goto 23\nwait 0.5\ntap AnswerContainer/AnswerZero\nexpect sound none\n"
           "dragby Arcoiris 0 230\nwait 0.3\ntap AnswerContainer/AnswerZero\nexpect sound nextLevelSound");
+}
+
+// The pictures' list is the design table's: each index names its file there, and each file is an
+// SVG with a size the game can fit into a piece.
+TEST(LevelPictures, EveryPictureTheRowsNameIsDrawnAndListedInTheDesignTable) {
+    std::ifstream table(testing_support::SourcePath("assets/levels.md"));
+    const std::string design((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    GameHarness h(kOwnCatalogue);
+    const std::vector<const engine::render::Sprite*>& sprites = h.staging().m_sprites;
+    ASSERT_EQ(sprites.size(), level_sprites::Files().size());
+    ASSERT_EQ(sprites.size(), 63u);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const std::string file = level_sprites::Files()[i];
+        EXPECT_NE(design.find("| " + std::to_string(i) + " | `" + file + "` |"), std::string::npos)
+            << "sprite " << i << " (" << file << ") is not in table 2 of assets/levels.md";
+        ASSERT_NE(sprites[i], nullptr);
+        EXPECT_GT(sprites[i]->nativeSize.x, 0) << file << " is missing or has no size";
+        EXPECT_GT(sprites[i]->nativeSize.y, 0) << file;
+    }
 }
