@@ -14,19 +14,20 @@ GameController& Game(engine::ScriptConsole& console) {
 }  // namespace
 
 void AddGameCommands(engine::ScriptConsole& console) {
-    console.AddCommand("goto", [&console](const std::vector<std::string>& args) {
-        if (args.size() != 1) engine::ScriptConsole::ScriptError("usage: goto N");
+    using Call = engine::ScriptConsole::Call;
+    console.AddCommand("goto", "goto N", [&console](const Call& call) {
+        call.NeedArguments(1, 1);
         GameController& game = Game(console);
-        const int number = engine::ScriptConsole::Integer(args[0]);
+        const int number = engine::ScriptConsole::Integer(call.args[0]);
         if (number < 1 || number > static_cast<int>(game._allLevels.size()))
-            engine::ScriptConsole::ScriptError("there is no level " + args[0] + " (the catalogue has " +
+            engine::ScriptConsole::ScriptError("there is no level " + call.args[0] + " (the catalogue has " +
                                                std::to_string(game._allLevels.size()) + ")");
         game.GoToLevel(number);
     });
-    console.AddExpectation("round", [&console](const std::vector<std::string>& args) {
-        if (args.size() != 1) engine::ScriptConsole::ScriptError("usage: expect round N");
-        const int want = engine::ScriptConsole::Integer(args[0]);
+    console.AddExpectation("round", "expect round N", [&console](const Call& call) {
+        call.NeedArguments(1, 1);
+        const int want = engine::ScriptConsole::Integer(call.args[0]);
         const int have = Game(console)._currentRound;
-        if (have != want) engine::ScriptConsole::ExpectationFailed("round " + args[0], std::to_string(have));
+        if (have != want) engine::ScriptConsole::ExpectationFailed("round " + call.args[0], std::to_string(have));
     });
 }

@@ -321,7 +321,7 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, Refs& r) {
     for (std::size_t i = 0; i < 4; ++i) {
         GameObject& answer = Rect(scene, &answers, GameController::kAnswerNames[i], kAnswerAt[i], {500, 124});
         AddImage(answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        Caption(scene, answer, {.text = "", .size = 34, .color = kNavy});
+        Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
         AddButton(answer);
         r.answers[i] = &answer;
     }

@@ -28,6 +28,7 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     text.bold = spec.bold;
     text.hAlign = spec.hAlign;
     text.vAlign = spec.vAlign;
+    text.bestFit = spec.bestFit;
     return text;
 }
 

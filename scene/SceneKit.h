@@ -32,6 +32,7 @@ struct TextSpec {
     bool bold = false;
     engine::render::HAlign hAlign = engine::render::HAlign::Center;
     engine::render::VAlign vAlign = engine::render::VAlign::Middle;
+    bool bestFit = false;  // shrink the font until the text fits its rectangle
 };
 engine::Text& AddText(engine::GameObject& object, const TextSpec& spec);
 

@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptConsole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -48,18 +50,60 @@ bool ColorOf(const GameObject& object, Color& color) {
     return false;
 }
 
-void NeedArguments(const std::vector<std::string>& args, std::size_t min, std::size_t max, const char* usage) {
-    if (args.size() < min || args.size() > max) ScriptConsole::ScriptError(std::string("usage: ") + usage);
-}
-
 }  // namespace
 
 ScriptConsole::ScriptConsole(Runtime& runtime, std::ostream& out, std::ostream& err)
-    : m_runtime(runtime), m_out(out), m_err(err) {}
+    : m_runtime(runtime), m_out(out), m_err(err) {
+    AddBuiltIns();
+    AddBuiltInExpectations();
+}
 
-void ScriptConsole::AddCommand(const std::string& name, Command command) { m_commands[name] = std::move(command); }
+void ScriptConsole::Call::NeedArguments(std::size_t min, std::size_t max) const {
+    if (args.size() < min || args.size() > max) UsageError();
+}
 
-void ScriptConsole::AddExpectation(const std::string& name, Command check) { m_expectations[name] = std::move(check); }
+void ScriptConsole::Call::UsageError() const { ScriptError("usage: " + usage); }
+
+void ScriptConsole::AddRow(std::vector<Entry>& table, Entry row) {
+    for (Entry& existing : table) {
+        if (existing.names == row.names && existing.aboutObject == row.aboutObject) {
+            existing = std::move(row);
+            return;
+        }
+    }
+    table.push_back(std::move(row));
+}
+
+const ScriptConsole::Entry* ScriptConsole::Find(const std::vector<Entry>& table, const std::string& name,
+                                                bool aboutObject) {
+    for (const Entry& row : table) {
+        if (row.aboutObject != aboutObject) continue;
+        std::stringstream names(row.names);
+        for (std::string one; std::getline(names, one, '|');)
+            if (one == name) return &row;
+    }
+    return nullptr;
+}
+
+void ScriptConsole::AddCommand(std::string names, std::string usage, Handler run) {
+    AddRow(m_commands, {std::move(names), std::move(usage), std::move(run), false});
+}
+
+void ScriptConsole::AddExpectation(std::string names, std::string usage, Handler check) {
+    AddRow(m_expectations, {std::move(names), std::move(usage), std::move(check), false});
+}
+
+void ScriptConsole::AddObjectExpectation(std::string names, std::string usage, Handler check) {
+    AddRow(m_expectations, {std::move(names), std::move(usage), std::move(check), true});
+}
+
+std::string ScriptConsole::Help() const {
+    std::string help = "commands:\n";
+    for (const Entry& row : m_commands) help += "  " + row.usage + "\n";
+    help += "expectations:\n";
+    for (const Entry& row : m_expectations) help += "  " + row.usage + "\n";
+    return help;
+}
 
 void ScriptConsole::ScriptError(const std::string& message) { throw Failure{kScriptError, message}; }
 
@@ -214,42 +258,43 @@ void ScriptConsole::Drag(Vec2 from, Vec2 to, float seconds) {
     Frames(1);
 }
 
-void ScriptConsole::RunLine(const std::string& line) {
-    const std::vector<std::string> tokens = Tokenize(line);
-    if (tokens.empty()) return;
-    const std::string& command = tokens.front();
-    const std::vector<std::string> args(tokens.begin() + 1, tokens.end());
-
-    if (command == "wait") {
-        NeedArguments(args, 1, 1, "wait SECONDS");
-        const float seconds = Number(args[0]);
+void ScriptConsole::AddBuiltIns() {
+    AddCommand("wait", "wait SECONDS", [this](const Call& call) {
+        call.NeedArguments(1, 1);
+        const float seconds = Number(call.args[0]);
         if (seconds < 0) ScriptError("cannot wait a negative time");
         Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-4)));
-    } else if (command == "frames") {
-        NeedArguments(args, 1, 1, "frames N");
-        const int count = Integer(args[0]);
+    });
+    AddCommand("frames", "frames N", [this](const Call& call) {
+        call.NeedArguments(1, 1);
+        const int count = Integer(call.args[0]);
         if (count < 0) ScriptError("cannot run a negative number of frames");
         Frames(count);
-    } else if (command == "tap" || command == "tapat") {
-        Vec2 at;
-        if (command == "tap") {
-            NeedArguments(args, 1, 1, "tap SELECTOR");
-            at = ScreenPointOf(Resolve(args[0]));
-        } else {
-            NeedArguments(args, 2, 2, "tapat X Y");
-            at = CanvasToScreen({Number(args[0]), Number(args[1])});
-        }
+    });
+    const auto tapAt = [this](Vec2 at) {
         m_runtime.PointerDown(at);
         Frames(1);
         m_runtime.PointerUp(at);
         Frames(1);
-    } else if (command == "drag") {
-        if (args.size() < 3 || args.size() > 4 || args[1] != "to") ScriptError("usage: drag SELECTOR to SELECTOR [SECONDS]");
+    };
+    AddCommand("tap", "tap SELECTOR", [this, tapAt](const Call& call) {
+        call.NeedArguments(1, 1);
+        tapAt(ScreenPointOf(Resolve(call.args[0])));
+    });
+    AddCommand("tapat", "tapat X Y", [this, tapAt](const Call& call) {
+        call.NeedArguments(2, 2);
+        tapAt(CanvasToScreen({Number(call.args[0]), Number(call.args[1])}));
+    });
+    AddCommand("drag", "drag SELECTOR to SELECTOR [SECONDS]", [this](const Call& call) {
+        const std::vector<std::string>& args = call.args;
+        if (args.size() < 3 || args.size() > 4 || args[1] != "to") call.UsageError();
         const Vec2 from = ScreenPointOf(Resolve(args[0]));
         const Vec2 to = ScreenPointOf(Resolve(args[2]));
         Drag(from, to, args.size() == 4 ? Number(args[3]) : 0.3f);
-    } else if (command == "dragby") {
-        NeedArguments(args, 3, 4, "dragby SELECTOR DX DY [SECONDS]");
+    });
+    AddCommand("dragby", "dragby SELECTOR DX DY [SECONDS]", [this](const Call& call) {
+        call.NeedArguments(3, 4);
+        const std::vector<std::string>& args = call.args;
         GameObject& object = Resolve(args[0]);
         const Vec2 offset{Number(args[1]), Number(args[2])};
         const Vec2 from = ScreenPointOf(object);
@@ -264,81 +309,83 @@ void ScriptConsole::RunLine(const std::string& line) {
             to = {toScreen.x, toScreen.y};  // world units
         }
         Drag(from, to, args.size() == 4 ? Number(args[3]) : 0.3f);
-    } else if (command == "press" || command == "moveto") {
-        NeedArguments(args, 1, 1, "press|moveto SELECTOR");
-        m_pointer = ScreenPointOf(Resolve(args[0]));
-        if (command == "press") {
+    });
+    AddCommand("press|moveto", "press|moveto SELECTOR", [this](const Call& call) {
+        call.NeedArguments(1, 1);
+        m_pointer = ScreenPointOf(Resolve(call.args[0]));
+        if (call.name == "press") {
             m_runtime.PointerDown(m_pointer);
             m_pointerDown = true;
         } else {
             m_runtime.PointerMove(m_pointer);
         }
         Frames(1);
-    } else if (command == "release") {
-        NeedArguments(args, 0, 0, "release");
+    });
+    AddCommand("release", "release", [this](const Call& call) {
+        call.NeedArguments(0, 0);
         m_runtime.PointerUp(m_pointer);
         m_pointerDown = false;
         Frames(1);
-    } else if (command == "key") {
-        if (args.size() != 1 || args[0] != "back") ScriptError("usage: key back");
+    });
+    AddCommand("key", "key back", [this](const Call& call) {
+        if (call.args.size() != 1 || call.args[0] != "back") call.UsageError();
         m_runtime.BackKey();
         Frames(1);
-    } else if (command == "pause" || command == "resume") {
-        NeedArguments(args, 0, 0, "pause|resume");
-        m_runtime.Pause(command == "pause");
+    });
+    AddCommand("pause|resume", "pause|resume", [this](const Call& call) {
+        call.NeedArguments(0, 0);
+        m_runtime.Pause(call.name == "pause");
         Frames(1);
-    } else if (command == "pref") {
-        NeedArguments(args, 2, 2, "pref KEY VALUE");
-        if (!m_runtime.preferences().SetInt(args[0], Integer(args[1])))
-            ScriptError("the preference '" + args[0] + "' cannot be stored");
-    } else if (command == "expect") {
-        Expect(args);
-    } else if (command == "print") {
-        NeedArguments(args, 1, 1, "print SELECTOR");
-        m_out << Describe(Resolve(args[0], true)) << '\n';
-    } else if (command == "dump") {
-        NeedArguments(args, 0, 0, "dump");
+    });
+    AddCommand("pref", "pref KEY VALUE", [this](const Call& call) {
+        call.NeedArguments(2, 2);
+        if (!m_runtime.preferences().SetInt(call.args[0], Integer(call.args[1])))
+            ScriptError("the preference '" + call.args[0] + "' cannot be stored");
+    });
+    AddCommand("expect", "expect SELECTOR WHAT ... | expect pref|sound|volume|input ...",
+               [this](const Call& call) { Expect(call.args); });
+    AddCommand("print", "print SELECTOR", [this](const Call& call) {
+        call.NeedArguments(1, 1);
+        m_out << Describe(Resolve(call.args[0], true)) << '\n';
+    });
+    AddCommand("dump", "dump", [this](const Call& call) {
+        call.NeedArguments(0, 0);
         m_runtime.scene().ForEachObject([&](GameObject& object) {
             if (object.activeInHierarchy()) m_out << Describe(object) << '\n';
         });
-    } else if (command == "screenshot") {
-        NeedArguments(args, 1, 1, "screenshot FILE");
+    });
+    AddCommand("screenshot", "screenshot FILE", [this](const Call& call) {
+        call.NeedArguments(1, 1);
         std::string error;
-        if (!m_runtime.Screenshot(args[0], &error)) ScriptError("cannot write the screenshot: " + error);
-    } else if (command == "quit") {
-        m_quit = true;
-    } else if (auto custom = m_commands.find(command); custom != m_commands.end()) {
-        custom->second(args);
-    } else {
-        ScriptError("unknown command '" + command + "'");
-    }
+        if (!m_runtime.Screenshot(call.args[0], &error)) ScriptError("cannot write the screenshot: " + error);
+    });
+    AddCommand("quit", "quit", [this](const Call&) { m_quit = true; });
+    AddCommand("help", "help", [this](const Call& call) {
+        call.NeedArguments(0, 0);
+        m_out << Help();
+    });
 }
 
-void ScriptConsole::Expect(const std::vector<std::string>& args) {
-    if (args.empty()) ScriptError("usage: expect SELECTOR WHAT ... | expect pref|sound|volume|input ...");
-    const std::string& first = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (first == "pref") {
-        NeedArguments(rest, 2, 2, "expect pref KEY VALUE");
-        const int want = Integer(rest[1]);
-        const int have = m_runtime.preferences().GetInt(rest[0], 0);
-        if (have != want) ExpectationFailed("pref " + rest[0] + " " + rest[1], std::to_string(have));
-        return;
-    }
-    if (first == "sound") {
-        NeedArguments(rest, 1, 1, "expect sound NAME");
+void ScriptConsole::AddBuiltInExpectations() {
+    AddExpectation("pref", "expect pref KEY VALUE", [this](const Call& call) {
+        call.NeedArguments(2, 2);
+        const int want = Integer(call.args[1]);
+        const int have = m_runtime.preferences().GetInt(call.args[0], 0);
+        if (have != want) ExpectationFailed("pref " + call.args[0] + " " + call.args[1], std::to_string(have));
+    });
+    AddExpectation("sound", "expect sound NAME", [this](const Call& call) {
+        call.NeedArguments(1, 1);
         const std::string& have = m_runtime.audio().lastStartedClip();
-        if (have != rest[0]) ExpectationFailed("sound " + rest[0], have);
-        return;
-    }
-    if (first == "volume") {
-        NeedArguments(rest, 1, 1, "expect volume V");
+        if (have != call.args[0]) ExpectationFailed("sound " + call.args[0], have);
+    });
+    AddExpectation("volume", "expect volume V", [this](const Call& call) {
+        call.NeedArguments(1, 1);
         const float have = m_runtime.audio().listenerVolume();
-        if (std::fabs(have - Number(rest[0])) > 0.01f) ExpectationFailed("volume " + rest[0], FormatNumber(have));
-        return;
-    }
-    if (first == "input") {
-        if (rest.size() != 1 || (rest[0] != "on" && rest[0] != "off")) ScriptError("usage: expect input on|off");
+        if (std::fabs(have - Number(call.args[0])) > 0.01f)
+            ExpectationFailed("volume " + call.args[0], FormatNumber(have));
+    });
+    AddExpectation("input", "expect input on|off", [this](const Call& call) {
+        if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off")) call.UsageError();
         bool on = false, found = false;
         m_runtime.scene().ForEachObject([&](GameObject& object) {
             if (!found && object.GetComponent<EventSystem>()) {
@@ -347,67 +394,185 @@ void ScriptConsole::Expect(const std::vector<std::string>& args) {
             }
         });
         if (!found) ScriptError("the scene has no input-event dispatcher");
-        if (on != (rest[0] == "on")) ExpectationFailed("input " + rest[0], on ? "on" : "off");
-        return;
-    }
-    if (auto custom = m_expectations.find(first); custom != m_expectations.end()) {
-        custom->second(rest);
-        return;
-    }
-    if (rest.empty()) ScriptError("usage: expect SELECTOR active|inactive|text|color|anchored|fill|name ...");
-    const std::string& what = rest[0];
-    const std::vector<std::string> values(rest.begin() + 1, rest.end());
-    if (what == "inactive") {
-        NeedArguments(values, 0, 0, "expect SELECTOR inactive");
-        const std::vector<GameObject*> active = Match(first, false);
-        if (!active.empty()) ExpectationFailed(first + " inactive", "active " + active.front()->Path());
-        return;
-    }
-    if (what == "active") {
-        NeedArguments(values, 0, 0, "expect SELECTOR active");
-        const std::vector<GameObject*> active = Match(first, false);
+        if (on != (call.args[0] == "on")) ExpectationFailed("input " + call.args[0], on ? "on" : "off");
+    });
+
+    AddObjectExpectation("active", "expect SELECTOR active", [this](const Call& call) {
+        call.NeedArguments(0, 0);
+        const std::vector<GameObject*> active = Match(call.selector, false);
         if (active.empty()) {
-            const std::vector<GameObject*> any = Match(first, true);
-            if (any.empty()) ScriptError("nothing matches '" + first + "'");
-            ExpectationFailed(first + " active", "inactive " + any.front()->Path());
+            const std::vector<GameObject*> any = Match(call.selector, true);
+            if (any.empty()) ScriptError("nothing matches '" + call.selector + "'");
+            ExpectationFailed(call.selector + " active", "inactive " + any.front()->Path());
         }
-        return;
-    }
-    GameObject& object = Resolve(first);
-    if (what == "text") {
-        NeedArguments(values, 1, 1, "expect SELECTOR text \"TEXT\"");
+    });
+    AddObjectExpectation("inactive", "expect SELECTOR inactive", [this](const Call& call) {
+        call.NeedArguments(0, 0);
+        const std::vector<GameObject*> active = Match(call.selector, false);
+        if (!active.empty()) ExpectationFailed(call.selector + " inactive", "active " + active.front()->Path());
+    });
+    AddObjectExpectation("text", "expect SELECTOR text \"TEXT\"", [this](const Call& call) {
+        GameObject& object = Resolve(call.selector);
+        call.NeedArguments(1, 1);
         const Text* text = TextOf(object);
-        if (!text) ScriptError("'" + first + "' shows no text");
-        if (text->text != values[0]) ExpectationFailed(first + " text \"" + values[0] + "\"", "\"" + text->text + "\"");
-    } else if (what == "color") {
-        NeedArguments(values, 3, 4, "expect SELECTOR color R G B [A]");
+        if (!text) ScriptError("'" + call.selector + "' shows no text");
+        if (text->text != call.args[0])
+            ExpectationFailed(call.selector + " text \"" + call.args[0] + "\"", "\"" + text->text + "\"");
+    });
+    AddObjectExpectation("color", "expect SELECTOR color R G B [A]", [this](const Call& call) {
+        GameObject& object = Resolve(call.selector);
+        call.NeedArguments(3, 4);
+        const std::vector<std::string>& values = call.args;
         Color have;
-        if (!ColorOf(object, have)) ScriptError("'" + first + "' has no colour");
-        const Color want{Number(values[0]), Number(values[1]), Number(values[2]), values.size() == 4 ? Number(values[3]) : have.a};
+        if (!ColorOf(object, have)) ScriptError("'" + call.selector + "' has no colour");
+        const Color want{Number(values[0]), Number(values[1]), Number(values[2]),
+                         values.size() == 4 ? Number(values[3]) : have.a};
         if (std::fabs(have.r - want.r) > 0.01f || std::fabs(have.g - want.g) > 0.01f ||
             std::fabs(have.b - want.b) > 0.01f || std::fabs(have.a - want.a) > 0.01f)
-            ExpectationFailed(first + " color " + FormatColor(want), FormatColor(have));
-    } else if (what == "anchored") {
-        NeedArguments(values, 2, 2, "expect SELECTOR anchored X Y");
+            ExpectationFailed(call.selector + " color " + FormatColor(want), FormatColor(have));
+    });
+    AddObjectExpectation("anchored", "expect SELECTOR anchored X Y", [this](const Call& call) {
+        GameObject& object = Resolve(call.selector);
+        call.NeedArguments(2, 2);
         const RectTransform* rect = object.GetComponent<RectTransform>();
-        if (!rect) ScriptError("'" + first + "' has no layout rectangle");
+        if (!rect) ScriptError("'" + call.selector + "' has no layout rectangle");
         const Vec2 have = rect->anchoredPosition();
-        const Vec2 want{Number(values[0]), Number(values[1])};
+        const Vec2 want{Number(call.args[0]), Number(call.args[1])};
         if (std::fabs(have.x - want.x) > 0.5f || std::fabs(have.y - want.y) > 0.5f)
-            ExpectationFailed(first + " anchored " + FormatNumber(want.x) + "," + FormatNumber(want.y),
+            ExpectationFailed(call.selector + " anchored " + FormatNumber(want.x) + "," + FormatNumber(want.y),
                               FormatNumber(have.x) + "," + FormatNumber(have.y));
-    } else if (what == "fill") {
-        NeedArguments(values, 1, 1, "expect SELECTOR fill F");
+    });
+    AddObjectExpectation("fill", "expect SELECTOR fill F", [this](const Call& call) {
+        GameObject& object = Resolve(call.selector);
+        call.NeedArguments(1, 1);
         const Image* image = object.GetComponent<Image>();
-        if (!image) ScriptError("'" + first + "' has no image");
-        if (std::fabs(image->fillAmount - Number(values[0])) > 0.01f)
-            ExpectationFailed(first + " fill " + values[0], FormatNumber(image->fillAmount));
-    } else if (what == "name") {
-        NeedArguments(values, 1, 1, "expect SELECTOR name NAME");
-        if (object.name() != values[0]) ExpectationFailed(first + " name " + values[0], object.name());
-    } else {
+        if (!image) ScriptError("'" + call.selector + "' has no image");
+        if (std::fabs(image->fillAmount - Number(call.args[0])) > 0.01f)
+            ExpectationFailed(call.selector + " fill " + call.args[0], FormatNumber(image->fillAmount));
+    });
+    AddObjectExpectation("name", "expect SELECTOR name NAME", [this](const Call& call) {
+        GameObject& object = Resolve(call.selector);
+        call.NeedArguments(1, 1);
+        if (object.name() != call.args[0]) ExpectationFailed(call.selector + " name " + call.args[0], object.name());
+    });
+    AddObjectExpectation("over", "expect SELECTOR over WIDGET \"WORD\"", [this](const Call& call) { ExpectOver(call); });
+    AddObjectExpectation("fits", "expect SELECTOR fits", [this](const Call& call) { ExpectFits(call); });
+}
+
+void ScriptConsole::RunLine(const std::string& line) {
+    const std::vector<std::string> tokens = Tokenize(line);
+    if (tokens.empty()) return;
+    const std::string& command = tokens.front();
+    const std::vector<std::string> args(tokens.begin() + 1, tokens.end());
+    const Entry* row = Find(m_commands, command, false);
+    if (!row) ScriptError("unknown command '" + command + "'");
+    const std::string noSelector;
+    row->run(Call{command, args, noSelector, row->usage});
+}
+
+void ScriptConsole::Expect(const std::vector<std::string>& args) {
+    const std::string noSelector;
+    if (args.empty()) Call{"expect", args, noSelector, Find(m_commands, "expect", false)->usage}.UsageError();
+    const std::string& first = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (const Entry* row = Find(m_expectations, first, false)) {
+        row->run(Call{first, rest, noSelector, row->usage});
+        return;
+    }
+    if (rest.empty()) {
+        std::string names;
+        for (const Entry& row : m_expectations)
+            if (row.aboutObject) names += (names.empty() ? "" : "|") + row.names;
+        ScriptError("usage: expect SELECTOR " + names + " ...");
+    }
+    const std::string& what = rest[0];
+    const std::vector<std::string> values(rest.begin() + 1, rest.end());
+    const Entry* row = Find(m_expectations, what, true);
+    if (!row) {
+        Resolve(first);  // a selector that matches nothing is the likelier mistake: say that first
         ScriptError("unknown expectation '" + what + "'");
     }
+    row->run(Call{what, values, first, row->usage});
+}
+
+void ScriptConsole::ExpectOver(const Call& call) {
+    GameObject& target = Resolve(call.selector);
+    call.NeedArguments(2, 2);
+    const std::string& widgetSelector = call.args[0];
+    const std::string& word = call.args[1];
+    const Text* text = TextOf(Resolve(widgetSelector));
+    if (!text) ScriptError("'" + widgetSelector + "' shows no text");
+    const std::string expected = call.selector + " over " + widgetSelector + " \"" + word + "\"";
+    const std::optional<DrawnText> drawn = m_runtime.DrawnTextOf(*text);
+    if (!drawn) ExpectationFailed(expected, "the text of " + widgetSelector + " is not drawn");
+    const std::optional<render::PixelRect> box = drawn->layout.WordBox(word, m_runtime.textMeasurer());
+    if (!box) ExpectationFailed(expected, "no \"" + word + "\" in the text \"" + text->text + "\"");
+
+    // The word's centre where it is drawn (turned with its text), in screen pixels with y up.
+    const Display& display = m_runtime.display();
+    const Vec2 drawnCentre = text::DrawnPoint(drawn->item, {box->x + box->w / 2, box->y + box->h / 2});
+    const Vec2 centre{drawnCentre.x, static_cast<float>(display.height) - drawnCentre.y};
+    const CameraView view = Camera::ViewOf(m_runtime.scene());
+    const Vec3 world = view.ScreenToWorldPoint({centre.x, centre.y, 0});
+    bool inside = false;
+    Bounds area;  // the target's box in the world, for the message
+    if (const RectTransform* rect = target.GetComponent<RectTransform>()) {
+        inside = rect->ContainsWorldPoint({world.x, world.y, rect->transform().position().z});
+        area = rect->WorldBounds();
+    } else if (const BoxCollider2D* collider = target.GetComponent<BoxCollider2D>(); collider && collider->takesPart()) {
+        inside = collider->OverlapPoint(world.xy());
+        area = collider->bounds();
+    } else {
+        ScriptError("'" + call.selector + "' has neither a layout rectangle nor a collider");
+    }
+    if (inside) return;
+    const Vec2 at = display.ScreenToReference(centre);
+    const Vec2 low = display.ScreenToReference(view.WorldToScreenPoint(area.min).xy());
+    const Vec2 high = display.ScreenToReference(view.WorldToScreenPoint(area.max).xy());
+    ExpectationFailed(expected, "\"" + word + "\" centred at " + FormatNumber(at.x) + "," + FormatNumber(at.y) + ", " +
+                                    call.selector + " from " + FormatNumber(low.x) + "," + FormatNumber(low.y) +
+                                    " to " + FormatNumber(high.x) + "," + FormatNumber(high.y) +
+                                    " (canvas units from the canvas centre)");
+}
+
+void ScriptConsole::ExpectFits(const Call& call) {
+    GameObject& object = Resolve(call.selector);
+    call.NeedArguments(0, 0);
+    const Text* text = TextOf(object);
+    if (!text) ScriptError("'" + call.selector + "' shows no text");
+    const std::string expected = call.selector + " fits";
+    const std::optional<DrawnText> drawn = m_runtime.DrawnTextOf(*text);
+    if (!drawn) ExpectationFailed(expected, "its text is not drawn");
+
+    // Line boxes are placed in whole pixels, so a text that fits may stand out by a rounding.
+    constexpr float kSlackPixels = 2;
+    const render::PixelRect& rect = drawn->item.rect;
+    const float scale = m_runtime.display().Scale() > 0 ? m_runtime.display().Scale() : 1;
+    const auto units = [scale](float pixels) { return FormatNumber(std::round(pixels / scale * 10) / 10); };
+    const std::vector<text::TextLayout::Line>& lines = drawn->layout.lines;
+    std::string found;
+    const auto add = [&found](const std::string& problem) { found += (found.empty() ? "" : "; ") + problem; };
+
+    std::size_t widest = 0;
+    float widestExcess = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const render::PixelRect& box = lines[i].box;
+        const float excess = std::max({box.w - rect.w, rect.x - box.x, box.x + box.w - (rect.x + rect.w)});
+        if (excess > widestExcess) widest = i, widestExcess = excess;
+    }
+    if (widestExcess > kSlackPixels) {
+        const text::TextLayout::Line& line = lines[widest];
+        add("line " + std::to_string(widest + 1) + " \"" + drawn->layout.text.substr(line.begin, line.end - line.begin) +
+            "\" is " + units(line.box.w) + " wide, " + units(widestExcess) + " more than the rectangle's " +
+            units(rect.w));
+    }
+    const float top = lines.front().box.y, bottom = lines.back().box.y + lines.back().box.h;
+    const float tallExcess = std::max({bottom - top - rect.h, rect.y - top, bottom - (rect.y + rect.h)});
+    if (tallExcess > kSlackPixels) {
+        add(std::to_string(lines.size()) + (lines.size() == 1 ? " line is " : " lines are ") + units(bottom - top) +
+            " tall, " + units(tallExcess) + " more than the rectangle's " + units(rect.h));
+    }
+    if (!found.empty()) ExpectationFailed(expected, found + " (canvas units)");
 }
 
 int ScriptConsole::Run(std::istream& script, const std::string& name) {

@@ -8,13 +8,16 @@
 //   tap PlayButton
 //   expect Question text "Which is heavier?"
 //   expect AnswerContainer/SecondAnswer active
+//   expect MouseTarget over Question "mouse"
+//
+// Commands and expectations are rows of two tables, each with its name, its usage and its handler;
+// the game adds its own rows, and "help" lists them all.
 //
 // A failed expectation prints "FILE:LINE: expected ..., found ..." and ends the run with status 1;
 // a script error (unknown command, bad selector, bad number) prints "FILE:LINE: ..." and ends it
 // with status 2; a script that runs to its end exits 0.
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -43,10 +46,38 @@ public:
     // Runs one line (tests use this); throws Failure.
     void RunLine(const std::string& line);
 
-    // The game adds its own commands ("goto") and expectations ("expect round").
-    using Command = std::function<void(const std::vector<std::string>& arguments)>;
-    void AddCommand(const std::string& name, Command command);
-    void AddExpectation(const std::string& name, Command check);
+    // What a command or an expectation is handed: the name it was called by, the words after it, and,
+    // for an expectation about an object ("expect SELECTOR fits"), the selector.
+    struct Call {
+        const std::string& name;
+        const std::vector<std::string>& args;
+        const std::string& selector;
+        const std::string& usage;
+        // A script error "usage: ..." unless there are `min` to `max` arguments.
+        void NeedArguments(std::size_t min, std::size_t max) const;
+        [[noreturn]] void UsageError() const;
+    };
+    using Handler = std::function<void(const Call& call)>;
+
+    // One row of the command table or of the expectation table. `names` is one name, or several
+    // separated by '|' that share the row ("press|moveto"); `usage` is what help and usage errors show.
+    struct Entry {
+        std::string names;
+        std::string usage;
+        Handler run;
+        bool aboutObject = false;  // expectations: "expect SELECTOR NAME ...", not "expect NAME ..."
+    };
+
+    // The game adds its own rows ("goto", "expect round"); a row with the same names replaces the one there.
+    void AddCommand(std::string names, std::string usage, Handler run);
+    // "expect NAME ...": a fact of the running game (a preference, the last sound).
+    void AddExpectation(std::string names, std::string usage, Handler check);
+    // "expect SELECTOR NAME ...": a fact of one object.
+    void AddObjectExpectation(std::string names, std::string usage, Handler check);
+    const std::vector<Entry>& commands() const { return m_commands; }
+    const std::vector<Entry>& expectations() const { return m_expectations; }
+    // Every command and expectation with its usage, one a line, in the order they were added.
+    std::string Help() const;
 
     // Objects matching a selector: names separated by '/', matched against the end of an object's
     // path from the scene root; a trailing [N] picks the N-th match in hierarchy order.
@@ -66,17 +97,23 @@ public:
     bool quitRequested() const { return m_quit; }
 
 private:
+    void AddBuiltIns();
+    void AddBuiltInExpectations();
+    static void AddRow(std::vector<Entry>& table, Entry row);
+    static const Entry* Find(const std::vector<Entry>& table, const std::string& name, bool aboutObject);
     void Frames(int count);
     Vec2 ScreenPointOf(GameObject& object) const;
     Vec2 CanvasToScreen(Vec2 canvas) const;
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Expect(const std::vector<std::string>& args);
+    void ExpectOver(const Call& call);
+    void ExpectFits(const Call& call);
 
     Runtime& m_runtime;
     std::ostream& m_out;
     std::ostream& m_err;
-    std::map<std::string, Command> m_commands;
-    std::map<std::string, Command> m_expectations;
+    std::vector<Entry> m_commands;
+    std::vector<Entry> m_expectations;
     bool m_quit = false;
     bool m_pointerDown = false;
     Vec2 m_pointer;

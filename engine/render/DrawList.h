@@ -39,7 +39,8 @@ struct DrawItem {
     bool bold = false;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
-    bool wrap = true;  // wrap lines at the rectangle's width
+    bool wrap = true;      // wrap lines at the rectangle's width
+    bool bestFit = false;  // shrink the font, in whole pixels, until the text lies inside the rectangle
     // Optional clip rectangle (window pixels); nothing outside it is drawn.
     bool clipped = false;
     PixelRect clip;

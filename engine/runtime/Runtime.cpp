@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/HeadlessSurface.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlEventPump.h"
+#include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -63,6 +64,30 @@ void Runtime::Pause(bool paused) { input().Pause(paused); }
 const render::DrawList& Runtime::BuildDrawList() {
     m_builder->Build(m_scene, m_drawList);
     return m_drawList;
+}
+
+text::TextMeasurer& Runtime::textMeasurer() {
+    if (!m_fonts) {
+        m_fonts = std::make_unique<sdl::SdlFonts>(sdl::FontFiles::System(),
+                                                  [](const std::string& message) { std::cerr << message << '\n'; });
+    }
+    return *m_fonts;
+}
+
+std::optional<DrawnText> Runtime::DrawnTextOf(const Component& text) {
+    const render::DrawList& list = BuildDrawList();
+    const std::vector<const Component*>& sources = m_builder->itemSources();
+    for (std::size_t i = 0; i < list.items.size() && i < sources.size(); ++i) {
+        if (sources[i] != &text || list.items[i].kind != render::DrawKind::Text) continue;
+        text::TextMeasurer& measurer = textMeasurer();
+        // Fonts at sizes no recent question used are closed (shrinking to fit tries several).
+        m_fonts->SetTick(++m_textQueries);
+        DrawnText drawn{list.items[i], text::LayOut(list.items[i], measurer)};
+        m_fonts->CloseUnused(16);
+        if (drawn.layout.lines.empty()) return std::nullopt;
+        return drawn;
+    }
+    return std::nullopt;
 }
 
 sdl::HeadlessSurface& Runtime::DrawOffScreen() {

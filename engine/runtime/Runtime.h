@@ -16,15 +16,25 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
+class Component;
 class Input;
 class DrawListBuilder;
 namespace sdl {
+class SdlFonts;
 class SdlWindow;
 class HeadlessSurface;
 }  // namespace sdl
+
+// A text as the current frame draws it: its draw item (window pixels, y down) and its layout, made with
+// the fonts and sizes the drawer uses.
+struct DrawnText {
+    render::DrawItem item;
+    text::TextLayout layout;
+};
 
 struct RuntimeOptions {
     bool headless = false;
@@ -65,6 +75,11 @@ public:
     void Pause(bool paused);
     // The frame as it would be drawn now.
     const render::DrawList& BuildDrawList();
+    // Where a text component (a widget's Text, a world text) is drawn in the frame as it would be drawn
+    // now; nothing when the frame does not draw it (inactive, empty, transparent) or its font is missing.
+    std::optional<DrawnText> DrawnTextOf(const Component& text);
+    // Measures with the drawer's font files, for questions about a DrawnText's layout (word boxes).
+    text::TextMeasurer& textMeasurer();
     // Draws the current frame off screen and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     // Draws the current frame off screen and tells the share of its pixels that differ from a PNG
@@ -88,6 +103,8 @@ private:
     std::unique_ptr<DrawListBuilder> m_builder;
     render::DrawList m_drawList;
     std::unique_ptr<sdl::HeadlessSurface> m_surface;
+    std::unique_ptr<sdl::SdlFonts> m_fonts;  // for DrawnTextOf; made when first asked
+    std::uint64_t m_textQueries = 0;
     std::unique_ptr<sdl::SdlWindow> m_window;
 };
 

@@ -174,8 +174,10 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
     for (const PixelRect& bar : bars) barCount += bar.w > kVisible && bar.h > kVisible;
 
     out.items.resize(m_entries.size() + barCount);
+    m_itemSources.assign(out.items.size(), nullptr);
     std::size_t next = 0;
     for (const Entry& entry : m_entries) {
+        m_itemSources[next] = entry.component;
         DrawItem& item = out.items[next++];
         Reset(item);
         switch (entry.source) {
@@ -208,6 +210,7 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.hAlign = text.hAlign;
                 item.vAlign = text.vAlign;
                 item.wrap = text.wrap;
+                item.bestFit = text.bestFit;
                 break;
             }
             case Source::Sprite: {

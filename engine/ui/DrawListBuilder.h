@@ -21,6 +21,9 @@ public:
     // Fills `out` in place, reusing its items (and their text buffers): once the picture's shape has
     // settled, a frame allocates nothing.
     void Build(Scene& scene, render::DrawList& out);
+    // The component each item of the last list was built from, item by item (null for the letterbox
+    // bars): the runtime finds a widget's draw item with it.
+    const std::vector<const Component*>& itemSources() const { return m_itemSources; }
 
 private:
     enum class Source : std::uint8_t { Image, Text, Sprite, WorldText };
@@ -44,6 +47,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<const Button*> m_pressedButtons;
+    std::vector<const Component*> m_itemSources;
 };
 
 }  // namespace engine

@@ -33,6 +33,9 @@ public:
     render::HAlign hAlign = render::HAlign::Center;
     render::VAlign vAlign = render::VAlign::Middle;
     bool wrap = true;
+    // Shrink to fit: drawn at the largest whole-pixel size not above fontSize at which every line lies
+    // inside the rectangle (see text::BreakItem).
+    bool bestFit = false;
 };
 
 }  // namespace engine

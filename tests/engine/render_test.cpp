@@ -1,6 +1,7 @@
 // Drawing a frame's draw list with SDL, checked pixel by pixel on an off-screen picture.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "engine/backend/sdl/HeadlessSurface.h"
+#include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/TextLayout.h"
 
 namespace {
 
@@ -359,6 +362,63 @@ TEST_F(RenderTest, ALongTextWrapsAtItsRectangleWidth) {
     const LitBox oneLine = FindLit(surface, rect);
     EXPECT_LT(oneLine.maxY - oneLine.minY, 20);
     EXPECT_GT(oneLine.outside, 0) << "an unwrapped line is wider than its rectangle";
+}
+
+TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
+    // The console's checks read the layout, so the picture must agree with it: each line's ink is where
+    // SDL_ttf puts it for that line alone, moved to the line's box (and turned with the item).
+    constexpr int kWidth = 240, kHeight = 120;
+    const PixelRect rect{20, 10, 200, 100};
+    const DrawItem text = TextItem("the snail wins the race\nat last", rect, 18, kGreen);
+    struct Case {
+        const char* name;
+        std::function<void(DrawItem&)> change;
+    };
+    const Case cases[] = {
+        {"wrapped and centred", [](DrawItem&) {}},
+        {"right and bottom", [](DrawItem& i) { i.hAlign = HAlign::Right, i.vAlign = VAlign::Bottom; }},
+        {"shrunk to fit", [](DrawItem& i) { i.fontPixels = 60, i.bestFit = true; }},
+        {"turned half a turn", [](DrawItem& i) { i.rotationDegrees = 180; }},
+    };
+    engine::sdl::SdlFonts fonts(engine::sdl::FontFiles::System(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = With(text, c.change);
+        const engine::text::TextLayout layout = engine::text::LayOut(item, fonts);
+        ASSERT_GE(layout.lines.size(), 3u);
+        std::vector<char> expected(kWidth * kHeight, 0);
+        int inked = 0;
+        for (const auto& line : layout.lines) {
+            const std::string words = layout.text.substr(line.begin, line.end - line.begin);
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, false), words.c_str(), {255, 255, 255, 255});
+            ASSERT_NE(rendered, nullptr);
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(rendered);
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x) {
+                    if ((row[x] >> 24) < 60) continue;
+                    const engine::Vec2 at = engine::text::DrawnPoint(
+                        item, {line.box.x + static_cast<float>(x) + 0.5f, line.box.y + static_cast<float>(y) + 0.5f});
+                    const int px = static_cast<int>(std::floor(at.x)), py = static_cast<int>(std::floor(at.y));
+                    if (px >= 0 && px < kWidth && py >= 0 && py < kHeight) expected[py * kWidth + px] = 1, ++inked;
+                }
+            }
+            SDL_FreeSurface(argb);
+        }
+        HeadlessSurface surface(kWidth, kHeight, assetsDir);
+        surface.Draw(ListOf({item}, kWidth, kHeight));
+        int mismatches = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                mismatches += (Bytes(surface.ReadPixel(x, y)).g >= 60) != (expected[y * kWidth + x] != 0);
+        EXPECT_GT(inked, 200);
+        EXPECT_LE(mismatches, inked / 100) << "where lines touch their ink adds up; " << mismatches << " of " << inked << " inked pixels";
+        if (item.bestFit) {
+            EXPECT_LT(layout.pixels, 60);
+            EXPECT_EQ(FindLit(surface, rect).outside, 0) << "shrunk into its rectangle";
+        }
+    }
 }
 
 TEST_F(RenderTest, OnlyWhatShapesPixelsMakesNewTextures) {

@@ -1,6 +1,7 @@
 // The automation console's language: tokens, selectors and the exit codes of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "tests/support/GameHarness.h"
@@ -68,4 +69,30 @@ TEST(Console, PrintDescribesAnObjectAsBugReportsQuoteIt) {
     EXPECT_EQ(h.out.str(),
               "MainCanvas/GameMenu/TopContainer/NumberContainer/QuestionNumber active=true name=QuestionNumber text=\"1\" "
               "color=0.87,0,0.01,1 anchored=0,0\n");
+}
+
+TEST(Console, HelpListsEveryCommandAndExpectationWithItsUsageTheGamesOwnToo) {
+    GameHarness h;
+    // A new check is one row: here one a level designer might add for a script of their own.
+    h.console->AddObjectExpectation("named", "expect SELECTOR named PREFIX", [](const ScriptConsole::Call& call) {
+        call.NeedArguments(1, 1);
+        if (call.selector.rfind(call.args[0], 0) != 0) ScriptConsole::ExpectationFailed("a prefix", call.selector);
+    });
+    h.Run("help");
+    const std::string help = h.out.str();
+    for (const char* line : {"commands:\n", "  tap SELECTOR\n", "  press|moveto SELECTOR\n", "  help\n", "  goto N\n",
+                             "expectations:\n", "  expect sound NAME\n", "  expect SELECTOR over WIDGET \"WORD\"\n",
+                             "  expect SELECTOR fits\n", "  expect round N\n", "  expect SELECTOR named PREFIX\n"}) {
+        EXPECT_NE(help.find(line), std::string::npos) << line << "in\n" << help;
+    }
+    std::size_t rows = 0;
+    for (const auto* table : {&h.console->commands(), &h.console->expectations()}) rows += table->size();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(help.begin(), help.end(), '\n')), rows + 2) << "one line a row";
+    h.Run("expect SecondAnswer named Second");
+    try {
+        h.console->RunLine("expect SecondAnswer named");
+        ADD_FAILURE() << "a row's usage is checked";
+    } catch (const ScriptConsole::Failure& failure) {
+        EXPECT_EQ(failure.message, "usage: expect SELECTOR named PREFIX");
+    }
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -20,18 +21,15 @@
 #include <utility>
 
 #include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine::sdl {
-
-FontFiles FontFiles::System() { return {SNAILBRAIN_FONT_REGULAR, SNAILBRAIN_FONT_BOLD}; }
 
 namespace {
 
 using render::DrawItem;
 using render::DrawKind;
-using render::HAlign;
 using render::PixelRect;
-using render::VAlign;
 
 // A texture unused for this many drawn frames is let go (three seconds of steady 60 fps drawing)...
 constexpr std::uint64_t kKeepUnusedFrames = 180;
@@ -40,7 +38,6 @@ constexpr std::size_t kMaxCachedTextures = 256;
 // A runaway size (a scale animation gone wrong) is capped rather than asked of the rasteriser: at most
 // twice the target's larger side, and never beyond this.
 constexpr int kMaxRasterSide = 4096;
-constexpr int kMaxFontPixels = 512;
 // Coordinates beyond this are a bug upstream; they would overflow SDL's integer rectangles.
 constexpr float kMaxCoordinate = 1e6f;
 // Every texture we make has this format: it is the software renderer's own, so its copies take the
@@ -88,53 +85,86 @@ float VisibleRight(const DrawItem& item, float fill) {
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 SDL_FPoint CenterOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-// Sprites are keyed by path and pixel size; texts by everything that shapes their pixels. Colours are
-// tints applied when drawing, except a text's on the software renderer (see bakeTextColour).
+// Sprites are keyed by path and pixel size; a text's lines by everything that shapes their pixels.
+// Colours are tints applied when drawing, except a text's on the software renderer (see bakeTextColour).
 struct KeyView {
     DrawKind kind = DrawKind::Sprite;
-    std::string_view name;  // sprite path or UTF-8 text
-    int width = 0;          // sprite: pixel width; text: wrap width, 0 when not wrapping
+    std::string_view name;  // sprite path or one line of UTF-8 text
+    int width = 0;          // sprite: pixel width; text: 0
     int height = 0;         // sprite: pixel height; text: font pixels
     bool bold = false;
-    HAlign align = HAlign::Left;
     Uint32 rgb = 0xFFFFFF;  // text: the colour baked into it (see bakeTextColour); white when tinted
     bool operator==(const KeyView&) const = default;
 };
 
 struct TextureKey {
     explicit TextureKey(const KeyView& v)
-        : kind(v.kind),
-          name(v.name),
-          width(v.width),
-          height(v.height),
-          bold(v.bold),
-          align(v.align),
-          rgb(v.rgb) {}
-    KeyView view() const { return {kind, name, width, height, bold, align, rgb}; }
+        : kind(v.kind), name(v.name), width(v.width), height(v.height), bold(v.bold), rgb(v.rgb) {}
+    KeyView view() const { return {kind, name, width, height, bold, rgb}; }
 
     DrawKind kind;
     std::string name;
     int width, height;
     bool bold;
-    HAlign align;
     Uint32 rgb;
+};
+
+// A text's line breaks and size depend on its content, font size, weight and wrap width, and for a
+// shrink-to-fit text on the rectangle it must fit.
+struct LayoutKeyView {
+    std::string_view text;
+    int pixels = 0;
+    int wrapWidth = 0;
+    bool bold = false;
+    bool fit = false;
+    float fitWidth = 0, fitHeight = 0;
+    bool operator==(const LayoutKeyView&) const = default;
+};
+
+struct LayoutKey {
+    explicit LayoutKey(const LayoutKeyView& v)
+        : text(v.text),
+          pixels(v.pixels),
+          wrapWidth(v.wrapWidth),
+          bold(v.bold),
+          fit(v.fit),
+          fitWidth(v.fitWidth),
+          fitHeight(v.fitHeight) {}
+    LayoutKeyView view() const { return {text, pixels, wrapWidth, bold, fit, fitWidth, fitHeight}; }
+
+    std::string text;
+    int pixels, wrapWidth;
+    bool bold, fit;
+    float fitWidth, fitHeight;
 };
 
 KeyView ViewOf(const KeyView& v) { return v; }
 KeyView ViewOf(const TextureKey& k) { return k.view(); }
+LayoutKeyView ViewOf(const LayoutKeyView& v) { return v; }
+LayoutKeyView ViewOf(const LayoutKey& k) { return k.view(); }
+
+std::size_t Mixed(std::size_t h, std::initializer_list<std::size_t> parts) {
+    for (std::size_t part : parts) h = h * 1000003u ^ part;
+    return h;
+}
+
+std::size_t HashOf(const KeyView& v) {
+    return Mixed(std::hash<std::string_view>{}(v.name), {std::size_t(v.kind), std::size_t(v.width),
+                                                          std::size_t(v.height), std::size_t(v.bold), std::size_t(v.rgb)});
+}
+
+std::size_t HashOf(const LayoutKeyView& v) {
+    return Mixed(std::hash<std::string_view>{}(v.text),
+                 {std::size_t(v.pixels), std::size_t(v.wrapWidth), std::size_t(v.bold), std::size_t(v.fit),
+                  std::hash<float>{}(v.fitWidth), std::hash<float>{}(v.fitHeight)});
+}
 
 // Transparent, so a frame's look-ups hash the item's own text instead of copying it into a key.
 struct KeyHash {
     using is_transparent = void;
     template <class Key>
     std::size_t operator()(const Key& key) const {
-        const KeyView v = ViewOf(key);
-        std::size_t h = std::hash<std::string_view>{}(v.name);
-        for (std::size_t part : {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height),
-                                 std::size_t(v.bold), std::size_t(v.align), std::size_t(v.rgb)}) {
-            h = h * 1000003u ^ part;
-        }
-        return h;
+        return HashOf(ViewOf(key));
     }
 };
 
@@ -195,22 +225,6 @@ SDL_Surface* ToExactSize(SDL_Surface* raster, int width, int height) {
     return exact;
 }
 
-int WrappedAlign(HAlign align) {
-    switch (align) {
-        case HAlign::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case HAlign::Center:
-            return TTF_WRAPPED_ALIGN_CENTER;
-        case HAlign::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-    }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
-float AlignedStart(float start, float room, float size, int align) {  // align: 0 start, 1 middle, 2 end
-    return std::round(start + (room - size) * static_cast<float>(align) / 2.0f);
-}
-
 std::string Shortened(const std::string& text) {
     constexpr std::size_t kShown = 40;
     if (text.size() <= kShown) return text;
@@ -225,21 +239,15 @@ std::string Shortened(const std::string& text) {
 }  // namespace
 
 struct SdlDrawer::Impl {
-    struct FontFile {
-        std::filesystem::path path;
-        bool tried = false;
-        bool usable = false;
-        std::string bytes;  // fonts are opened from memory, so each file is read once for every size
-    };
-    struct OpenFont {
-        TTF_Font* font = nullptr;
+    struct CachedLayout {
+        text::BrokenText lines;
         std::uint64_t lastUsedFrame = 0;
     };
 
-    SdlLibraries libraries{SdlLibraries::Video::No};  // first member: outlives the fonts below
+    SdlLibraries libraries{SdlLibraries::Video::No};  // first member
     SDL_Renderer* renderer;
     std::filesystem::path assetsDir;
-    FontFile fontFiles[2];                                                    // regular, bold
+    SdlFonts fonts;
     int maxTextureWidth = kMaxRasterSide, maxTextureHeight = kMaxRasterSide;  // the renderer's limits
     int maxRasterWidth = kMaxRasterSide, maxRasterHeight = kMaxRasterSide;    // for this frame
     // The software renderer tints through a per-pixel path five times slower than a plain blended copy,
@@ -250,7 +258,8 @@ struct SdlDrawer::Impl {
     std::unordered_map<TextureKey, CachedTexture, KeyHash, KeyEqual> textures;
     std::unordered_map<std::string, std::string> svgSources;  // file bytes by sprite path
     std::unordered_set<std::string> brokenSprites;            // reported once, never tried again
-    std::unordered_map<int, OpenFont> fonts;                  // by pixels * 2 + bold
+    std::unordered_map<LayoutKey, CachedLayout, KeyHash, KeyEqual> layouts;
+    std::string lineText;  // one line of a text, NUL-terminated for SDL_ttf
 
     // While a sprite's shown size keeps changing (a scale animation), rasterising every new size would
     // cost milliseconds a frame; the nearest raster already made is stretched instead until a size has
@@ -268,9 +277,9 @@ struct SdlDrawer::Impl {
     std::unordered_set<std::string> reported;
 
     Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
-        : renderer(r), assetsDir(std::move(assets)) {
-        fontFiles[0].path = std::move(files.regular);
-        fontFiles[1].path = std::move(files.bold);
+        : renderer(r),
+          assetsDir(std::move(assets)),
+          fonts(std::move(files), [this](std::string message) { Report(std::move(message)); }) {
         if (!libraries.ok()) Report("snailbrain: " + libraries.error() + "; texts are not drawn");
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0) {
@@ -283,10 +292,7 @@ struct SdlDrawer::Impl {
         CreateWhitePixel();
     }
 
-    ~Impl() {
-        DestroyTextures();
-        for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
-    }
+    ~Impl() { DestroyTextures(); }
 
     void Report(std::string message) {
         if (!reported.insert(message).second) return;
@@ -433,49 +439,34 @@ struct SdlDrawer::Impl {
         return Remember(key, texture, opaque);
     }
 
-    TTF_Font* Font(int pixels, bool bold) {
-        const int key = pixels * 2 + (bold ? 1 : 0);
-        if (const auto it = fonts.find(key); it != fonts.end()) {
+    // The lines of a text and the size it is set at, broken once and kept while the text is shown.
+    const text::BrokenText* Layout(const DrawItem& item) {
+        const LayoutKeyView key{.text = item.text,
+                                .pixels = text::FontPixelsOf(item),
+                                .wrapWidth = text::WrapWidthOf(item),
+                                .bold = item.bold,
+                                .fit = item.bestFit,
+                                .fitWidth = item.bestFit ? item.rect.w : 0,
+                                .fitHeight = item.bestFit ? item.rect.h : 0};
+        if (const auto it = layouts.find(key); it != layouts.end()) {
             it->second.lastUsedFrame = frame;
-            return it->second.font;
+            return &it->second.lines;
         }
-        if (!libraries.ok()) return nullptr;
-        FontFile& file = fontFiles[bold ? 1 : 0];
-        if (!file.tried) {
-            file.tried = true;
-            std::string reason;
-            if (std::optional<std::string> bytes = ReadWholeFile(file.path, &reason)) {
-                file.bytes = std::move(*bytes);
-                file.usable = true;
-            } else {
-                Report("snailbrain: cannot load font '" + file.path.string() + "' (" + reason +
-                       "); its texts are not drawn");
-            }
-        }
-        if (!file.usable) return nullptr;
-        SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
-        TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixels) : nullptr;
-        if (!font) {
-            file.usable = false;  // a broken font file stays broken: report it once
-            Report("snailbrain: cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
-                   "); its texts are not drawn");
-            return nullptr;
-        }
-        fonts.emplace(key, OpenFont{font, frame});
-        return font;
+        std::optional<text::BrokenText> lines = text::BreakItem(item, fonts);
+        if (!lines) return nullptr;  // no font: reported once by the fonts
+        return &layouts.emplace(LayoutKey(key), CachedLayout{std::move(*lines), frame}).first->second.lines;
     }
 
-    CachedTexture* TextTexture(const DrawItem& item, SDL_Color colour, int pixels, int wrapWidth) {
+    CachedTexture* LineTexture(const DrawItem& item, std::string_view line, int pixels, SDL_Color colour) {
         const SDL_Color ink =
             bakeTextColour ? SDL_Color{colour.r, colour.g, colour.b, 255} : SDL_Color{255, 255, 255, 255};
         const Uint32 rgb = Uint32(ink.r) << 16 | Uint32(ink.g) << 8 | ink.b;
-        const KeyView key{DrawKind::Text, item.text, wrapWidth, pixels, item.bold, item.hAlign, rgb};
+        const KeyView key{DrawKind::Text, line, 0, pixels, item.bold, rgb};
         if (CachedTexture* cached = Find(key)) return cached;
-        TTF_Font* font = Font(pixels, item.bold);
+        TTF_Font* font = fonts.Font(pixels, item.bold);
         if (!font) return nullptr;
-        TTF_SetFontWrappedAlign(font, WrappedAlign(item.hAlign));
-        // Wrapping at 0 still breaks lines at '\n'.
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), ink, wrapWidth);
+        lineText.assign(line);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, lineText.c_str(), ink);
         SDL_Texture* texture = surface ? Upload(surface) : nullptr;
         SDL_FreeSurface(surface);
         if (!texture) {  // SDL_ttf reports its errors through SDL_GetError too
@@ -606,23 +597,30 @@ struct SdlDrawer::Impl {
                  degrees, CenterOf(item.rect), item.flipX);
     }
 
+    // Each laid-out line is its own texture, copied where the layout puts it; a turned text turns as
+    // one piece about its rectangle's centre and is never mirrored, as text::DrawnPoint tells the checks.
     void DrawText(const DrawItem& item) {
         const SDL_Color color = ToSdl(item.color);
         const float fill = FillOf(item);
-        const int pixels = RoundedPixels(item.fontPixels, kMaxFontPixels);
-        if (item.text.empty() || color.a == 0 || fill <= 0 || pixels < 1) return;
-        const int wrapWidth = item.wrap ? RoundedPixels(item.rect.w, kMaxRasterSide) : 0;
-        CachedTexture* cached = TextTexture(item, color, pixels, wrapWidth);
-        if (!cached) return;
-        const int column = item.hAlign == HAlign::Left ? 0 : item.hAlign == HAlign::Center ? 1 : 2;
-        const int row = item.vAlign == VAlign::Top ? 0 : item.vAlign == VAlign::Middle ? 1 : 2;
-        const auto width = static_cast<float>(cached->width), height = static_cast<float>(cached->height);
-        // Whole-pixel placement keeps the glyphs as crisp as they were rendered.
-        const SDL_FRect placed{AlignedStart(item.rect.x, item.rect.w, width, column),
-                               AlignedStart(item.rect.y, item.rect.h, height, row), width, height};
-        Tint(cached->texture, bakeTextColour ? SDL_Color{255, 255, 255, color.a} : color);
-        CopyPart(cached->texture, cached->width, cached->height, placed, VisibleRight(item, fill),
-                 Rotation(item), CenterOf(item.rect), false);
+        if (item.text.empty() || color.a == 0 || fill <= 0 || text::FontPixelsOf(item) < 1) return;
+        const text::BrokenText* lines = Layout(item);
+        if (!lines) return;
+        const float degrees = Rotation(item), visibleRight = VisibleRight(item, fill);
+        const SDL_FPoint pivot = CenterOf(item.rect);
+        const SDL_Color tint = bakeTextColour ? SDL_Color{255, 255, 255, color.a} : color;
+        const std::string_view all = item.text;
+        for (std::size_t i = 0; i < lines->lines.size(); ++i) {
+            const text::LineRun& run = lines->lines[i];
+            if (run.begin == run.end) continue;
+            CachedTexture* cached =
+                LineTexture(item, all.substr(run.begin, run.end - run.begin), lines->pixels, color);
+            if (!cached) return;
+            const PixelRect box = text::LineBox(*lines, i, item);
+            const SDL_FRect placed{box.x, box.y, static_cast<float>(cached->width),
+                                   static_cast<float>(cached->height)};
+            Tint(cached->texture, tint);
+            CopyPart(cached->texture, cached->width, cached->height, placed, visibleRight, degrees, pivot, false);
+        }
     }
 
     void EvictUnused() {
@@ -648,18 +646,15 @@ struct SdlDrawer::Impl {
             }
         }
         std::erase_if(sizesWaiting, [this](const auto& waiting) { return waiting.second != frame; });
-        for (auto it = fonts.begin(); it != fonts.end();) {
-            if (frame - it->second.lastUsedFrame >= kKeepUnusedFrames) {
-                TTF_CloseFont(it->second.font);
-                it = fonts.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        std::erase_if(layouts, [this](const auto& layout) {
+            return frame - layout.second.lastUsedFrame >= kKeepUnusedFrames;
+        });
+        fonts.CloseUnused(kKeepUnusedFrames);
     }
 
     void Draw(const render::DrawList& list) {
         frame = ++stats.framesDrawn;
+        fonts.SetTick(frame);
         stats.frame = {};
         stretchedThisFrame = false;
         targetRect = {};

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a frame's draw list onto an SDL renderer: solids, SVG sprites rasterised at the size they are
-// shown, and texts rendered with the DejaVu fonts. Rasterised sprites and rendered texts are kept as
-// textures, so an unchanged frame uploads nothing; textures unused for a while are let go.
+// shown, and texts rendered with the DejaVu fonts, line by line where the text layout puts them.
+// Rasterised sprites, rendered lines and laid-out texts are kept, so an unchanged frame uploads
+// nothing; what is unused for a while is let go.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,18 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlFonts.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 
 namespace engine::sdl {
-
-struct FontFiles {
-    std::filesystem::path regular;
-    std::filesystem::path bold;
-    // Debian's DejaVu Sans, as found when the game was configured.
-    static FontFiles System();
-};
 
 struct DrawCounters {
     std::uint64_t texturesCreated = 0;  // SDL textures made (rasterised sprites, rendered texts)

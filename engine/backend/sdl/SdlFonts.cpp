@@ -1,0 +1,106 @@
+#include "engine/backend/sdl/SdlFonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace engine::sdl {
+
+FontFiles FontFiles::System() { return {SNAILBRAIN_FONT_REGULAR, SNAILBRAIN_FONT_BOLD}; }
+
+namespace {
+
+std::optional<std::string> ReadFontFile(const std::filesystem::path& path, std::string* reason) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        *reason = (std::filesystem::exists(path, ec) ? "not a file: " : "no such file: ") + path.string();
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!(in && bytes << in.rdbuf())) {
+        *reason = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
+SdlFonts::SdlFonts(FontFiles files, Reporter report) : m_report(std::move(report)) {
+    m_files[0].path = std::move(files.regular);
+    m_files[1].path = std::move(files.bold);
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [key, open] : m_fonts) TTF_CloseFont(open.font);
+}
+
+TTF_Font* SdlFonts::Font(int pixels, bool bold) {
+    const int key = pixels * 2 + (bold ? 1 : 0);
+    if (const auto it = m_fonts.find(key); it != m_fonts.end()) {
+        it->second.lastUsed = m_tick;
+        return it->second.font;
+    }
+    if (pixels < 1 || !m_libraries.ok()) return nullptr;
+    FontFile& file = m_files[bold ? 1 : 0];
+    if (!file.tried) {
+        file.tried = true;
+        std::string reason;
+        if (std::optional<std::string> bytes = ReadFontFile(file.path, &reason)) {
+            file.bytes = std::move(*bytes);
+            file.usable = true;
+        } else if (m_report) {
+            m_report("snailbrain: cannot load font '" + file.path.string() + "' (" + reason +
+                     "); its texts are not drawn");
+        }
+    }
+    if (!file.usable) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixels) : nullptr;
+    if (!font) {
+        file.usable = false;  // a broken font file stays broken: report it once
+        if (m_report)
+            m_report("snailbrain: cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
+                     "); its texts are not drawn");
+        return nullptr;
+    }
+    m_fonts.emplace(key, OpenFont{font, m_tick});
+    return font;
+}
+
+std::optional<text::FontMetrics> SdlFonts::Metrics(int pixels, bool bold) {
+    TTF_Font* font = Font(pixels, bold);
+    if (!font) return std::nullopt;
+    return text::FontMetrics{.height = TTF_FontHeight(font),
+                             .lineSkip = TTF_FontLineSkip(font),
+                             .ascent = TTF_FontAscent(font),
+                             .descent = TTF_FontDescent(font)};
+}
+
+int SdlFonts::Width(std::string_view utf8, int pixels, bool bold) {
+    if (utf8.empty()) return 0;
+    TTF_Font* font = Font(pixels, bold);
+    if (!font) return 0;
+    m_scratch.assign(utf8);
+    int width = 0;
+    if (TTF_SizeUTF8(font, m_scratch.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
+void SdlFonts::CloseUnused(std::uint64_t keepTicks) {
+    for (auto it = m_fonts.begin(); it != m_fonts.end();) {
+        if (m_tick - it->second.lastUsed >= keepTicks) {
+            TTF_CloseFont(it->second.font);
+            it = m_fonts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl
