@@ -1,6 +1,9 @@
 #pragma once
-// Position, rotation and scale of a scene object relative to its parent. Rotation is applied about
-// the z axis (the x and y Euler angles are kept but the 2D scenes never turn about them).
+// Position, rotation and scale of a scene object relative to its parent. The scenes are flat and seen
+// by an orthographic camera: a turn about z turns the object, a turn about x or y only shortens it
+// (and half a turn mirrors it).
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,7 +20,14 @@ public:
 
     GameObject& gameObject() const { return *m_owner; }
 
-    Affine2D LocalMatrix() const { return Affine2D::TRS(localPosition, localEulerAngles.z, localScale); }
+    // Turns about x and y are seen as the orthographic camera sees them: they shorten the object
+    // along y and x, and half a turn mirrors it (a question turned about x reads upside down).
+    Affine2D LocalMatrix() const {
+        constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+        const Vec3 seen{localScale.x * std::cos(localEulerAngles.y * kRadiansPerDegree),
+                        localScale.y * std::cos(localEulerAngles.x * kRadiansPerDegree), localScale.z};
+        return Affine2D::TRS(localPosition, localEulerAngles.z, seen);
+    }
     Affine2D WorldMatrix() const;
     Affine2D ParentWorldMatrix() const;
 

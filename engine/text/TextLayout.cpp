@@ -146,8 +146,9 @@ PixelRect LineBox(const BrokenText& text, std::size_t index, const DrawItem& ite
 
 Vec2 DrawnPoint(const DrawItem& item, Vec2 point) {
     const float degrees = std::isfinite(item.rotationDegrees) ? std::fmod(item.rotationDegrees, 360.0f) : 0;
-    if (degrees == 0) return point;
     const Vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
+    if (item.flipX) point.x = 2 * centre.x - point.x;  // mirrored first, then turned
+    if (degrees == 0) return point;
     const float c = std::cos(degrees * kDegreesToRadians), s = std::sin(degrees * kDegreesToRadians);
     const Vec2 d = point - centre;
     // Clockwise on a y-down screen.

@@ -81,8 +81,8 @@ std::optional<BrokenText> BreakItem(const render::DrawItem& item, TextMeasurer& 
 // block of lines placed vertically, both rounded to whole pixels.
 render::PixelRect LineBox(const BrokenText& text, std::size_t index, const render::DrawItem& item);
 
-// A point of `item`'s unturned rectangle, where it is drawn: turned about the rectangle's centre as the
-// drawer turns the item. Texts are never mirrored when drawn.
+// A point of `item`'s unturned rectangle, where it is drawn: mirrored (flipX) and turned about the
+// rectangle's centre as the drawer mirrors and turns the item.
 Vec2 DrawnPoint(const render::DrawItem& item, Vec2 point);
 
 // A draw item's text laid out: every line's box and the boxes of parts of it.

@@ -366,6 +366,22 @@ TEST(SceneLoading, ReloadingByNameDestroysEverythingAndBuildsAfreshAtTheEndOfThe
     EXPECT_EQ(h.scene.activeSceneName(), "MainScene");
 }
 
+TEST(Transforms, TurnsAboutXAndYAreSeenFlatByTheCameraShorteningOrMirroringTheObject) {
+    Scene scene;
+    engine::Transform& t = scene.CreateObject("Question").transform();
+    struct Case {
+        engine::Vec3 euler;
+        engine::Vec3 corner;  // where the local point (1, 1) lands
+    };
+    for (const Case c : {Case{{0, 0, 0}, {1, 1, 0}}, Case{{180, 0, 0}, {1, -1, 0}}, Case{{0, 180, 0}, {-1, 1, 0}},
+                         Case{{60, 0, 0}, {1, 0.5f, 0}}, Case{{0, 0, 180}, {-1, -1, 0}}}) {
+        t.localEulerAngles = c.euler;
+        const engine::Vec3 p = t.TransformPoint({1, 1, 0});
+        EXPECT_NEAR(p.x, c.corner.x, 1e-4f) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_NEAR(p.y, c.corner.y, 1e-4f) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+    }
+}
+
 TEST(Hierarchy, ReparentingKeepsLocalValuesNotTheWorldPosition) {
     SceneHarness h;
     h.Build([](Scene&) {});

@@ -142,13 +142,19 @@ TEST(TextLayout, PointsTurnAboutTheRectangleCentreAsTheItemIsDrawn) {
         float degrees;
         Vec2 point, drawn;
     };
-    const Case cases[] = {
-        {0, {10, 5}, {10, 5}},     {360, {10, 5}, {10, 5}},   {180, {10, 5}, {90, 45}},
-        {-180, {10, 5}, {90, 45}}, {90, {100, 25}, {50, 75}},  // clockwise on screen: the right end goes
-                                                               // below the centre
+    struct Mirrored : Case {
+        bool flipX;
     };
-    for (const Case& c : cases) {
+    const Mirrored cases[] = {
+        {{0, {10, 5}, {10, 5}}, false},     {{360, {10, 5}, {10, 5}}, false},   {{180, {10, 5}, {90, 45}}, false},
+        {{-180, {10, 5}, {90, 45}}, false}, {{90, {100, 25}, {50, 75}}, false},  // clockwise on screen: the
+                                                                               // right end goes below the centre
+        {{0, {10, 5}, {90, 5}}, true},       // mirrored: the left end is drawn on the right
+        {{180, {10, 5}, {10, 45}}, true},    // mirrored and turned half way: upside down, as a flip about x
+    };
+    for (const Mirrored& c : cases) {
         item.rotationDegrees = c.degrees;
+        item.flipX = c.flipX;
         const Vec2 drawn = text::DrawnPoint(item, c.point);
         EXPECT_NEAR(drawn.x, c.drawn.x, 1e-3f) << c.degrees;
         EXPECT_NEAR(drawn.y, c.drawn.y, 1e-3f) << c.degrees;

@@ -597,8 +597,8 @@ struct SdlDrawer::Impl {
                  degrees, CenterOf(item.rect), item.flipX);
     }
 
-    // Each laid-out line is its own texture, copied where the layout puts it; a turned text turns as
-    // one piece about its rectangle's centre and is never mirrored, as text::DrawnPoint tells the checks.
+    // Each laid-out line is its own texture, copied where the layout puts it; a turned or mirrored
+    // text turns and mirrors as one piece about its rectangle's centre, as text::DrawnPoint tells the checks.
     void DrawText(const DrawItem& item) {
         const SDL_Color color = ToSdl(item.color);
         const float fill = FillOf(item);
@@ -616,10 +616,11 @@ struct SdlDrawer::Impl {
                 LineTexture(item, all.substr(run.begin, run.end - run.begin), lines->pixels, color);
             if (!cached) return;
             const PixelRect box = text::LineBox(*lines, i, item);
-            const SDL_FRect placed{box.x, box.y, static_cast<float>(cached->width),
-                                   static_cast<float>(cached->height)};
+            // A mirrored text mirrors as one block about its rectangle's centre, each line with it.
+            const float x = item.flipX ? 2 * pivot.x - box.x - static_cast<float>(cached->width) : box.x;
+            const SDL_FRect placed{x, box.y, static_cast<float>(cached->width), static_cast<float>(cached->height)};
             Tint(cached->texture, tint);
-            CopyPart(cached->texture, cached->width, cached->height, placed, visibleRight, degrees, pivot, false);
+            CopyPart(cached->texture, cached->width, cached->height, placed, visibleRight, degrees, pivot, item.flipX);
         }
     }
 
