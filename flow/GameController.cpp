@@ -1,6 +1,7 @@
 #include "flow/GameController.h"
 
 #include <string>
+#include <string_view>
 
 #include "catalogue/Utilidades.h"
 #include "catalogue/XmlController.h"
@@ -175,6 +176,12 @@ void GameController::GoToLevel(int number) {
     m_levelsController->CheckOutLevel();
     _currentRound = number - 2;
     NextQuestion();
+    // The printed answers as the level's entry clip leaves them: hidden on a level that is won in
+    // its scene (else they would lie, unseen, under the level group and take its taps), shown on
+    // the others.
+    const bool printed = std::string_view(AnimationKindOfCurrentLevel()) == "normal";
+    for (engine::GameObject* answer : _answerObjects)
+        if (answer) answer->SetActive(printed);
 }
 
 void GameController::InvokeEnable() { m_uiController->EnableButtons(); }

@@ -25,7 +25,7 @@ TEST(LevelGroupTable, HoldsEachGroupIndexOnceInIndexOrderAndEachLevelOnce) {
 }
 
 // On the game's own catalogue every level with a group switches on its own group and no other,
-// and a group is off again once its level is left.
+// with the printed answers out of the way, and a group is off again once its level is left.
 TEST(LevelGroupTable, StagingALevelSwitchesOnItsOwnGroupAndNoOther) {
     GameHarness h("");
     h.StartGame();
@@ -39,7 +39,10 @@ TEST(LevelGroupTable, StagingALevelSwitchesOnItsOwnGroupAndNoOther) {
         for (const level_groups::LevelGroup& other : level_groups::kGroups)
             EXPECT_EQ(groups[other.index]->activeSelf(), other.index == row.index)
                 << "group " << other.index << " on level " << row.levelNumber;
+        for (const engine::GameObject* answer : h.game()._answerObjects)
+            EXPECT_FALSE(answer->activeSelf()) << answer->name() << " on level " << row.levelNumber;
     }
     h.game().GoToLevel(1);
     for (const engine::GameObject* group : groups) EXPECT_FALSE(group->activeSelf()) << group->name();
+    for (const engine::GameObject* answer : h.game()._answerObjects) EXPECT_TRUE(answer->activeSelf());
 }
