@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "levels/LevelKit.h"
+#include "levels/level10/BuildLevel10.h"
 
 namespace level_groups {
 
@@ -22,7 +23,7 @@ struct LevelGroup {
 inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 
 inline constexpr std::array kGroups{
-    LevelGroup{10, 0, NotBuiltYet},  LevelGroup{11, 1, NotBuiltYet},  LevelGroup{5, 2, NotBuiltYet},
+    LevelGroup{10, 0, BuildLevel10},  LevelGroup{11, 1, NotBuiltYet},  LevelGroup{5, 2, NotBuiltYet},
     LevelGroup{15, 3, NotBuiltYet},   LevelGroup{6, 4, NotBuiltYet},   LevelGroup{20, 5, NotBuiltYet},
     LevelGroup{28, 6, NotBuiltYet},   LevelGroup{29, 7, NotBuiltYet},  LevelGroup{34, 8, NotBuiltYet},
     LevelGroup{39, 9, NotBuiltYet},   LevelGroup{40, 10, NotBuiltYet}, LevelGroup{37, 11, NotBuiltYet},
