@@ -40,8 +40,9 @@ public:
     // so the group goes off and on: the flag is true again and every piece is back on its marker
     // before this returns. Then "play" is due on the controller 0.7 s later; it only sets the flag.
     void Lose(engine::Behaviour& controller, GameController* gameController);
-    // Flag false, nothing reported: a child has started a mover that decides the outcome later. A
-    // "play" still due from an earlier loss is called off, or it would hand play back mid-glide.
+    // Flag false, nothing reported: a child has started a mover that decides the outcome later. The
+    // controller's delayed calls are called off (its only one is "play"): a "play" still due from
+    // an earlier loss would otherwise hand play back mid-glide.
     void Stop(engine::Behaviour& controller);
     void Play() { m_canPlay = true; }
 
