@@ -420,8 +420,9 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
             AnimationClip("answerMainEntry", 0.5f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1, 1}}}), true));
         animation.AddClip(
             AnimationClip("answerMainExit", 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
-        animation.AddClip(
-            showAnswers(eachAnswer(AnimationClip("answerNextEntry", 0.3f), {0, 0}, {1, 1}, 0.3f), true));
+        // After a picture level the area itself is back to full size, as the printed answers grow in.
+        animation.AddClip(showAnswers(
+            eachAnswer(AnimationClip("answerNextEntry", 0.3f).Scale("", {{0, {1, 1}}}), {0, 0}, {1, 1}, 0.3f), true));
         animation.AddClip(eachAnswer(AnimationClip("answerNextExit", 0.3f), {1, 1}, {0, 0}, 0.3f));
         // Picture levels: the printed answers make way for the level's own pictures and scene.
         animation.AddClip(
