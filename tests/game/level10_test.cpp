@@ -103,4 +103,13 @@ TEST_F(Level10Test, ThePauseAndHintPopUpsTakeTheSceneOffAndStageItAfresh) {
     Win();
 }
 
+// The way a player arrives: level 9 won, its printed answers make way for the scene.
+TEST(Level10, ReachedByWinningLevelNineItShowsItsSceneWithoutThePrintedAnswersAndIsWon) {
+    GameHarness h("");
+    h.StartGame();
+    h.Run("goto 9\nwait 1.4\ntap AnswerZero\nwait 1\nexpect QuestionNumber text \"10\"\nexpect Level10 active");
+    for (const engine::GameObject* answer : h.game()._answerObjects) EXPECT_FALSE(answer->activeSelf()) << answer->name();
+    h.Run("drag flame to alpaga\ntap alpaga\nexpect sound nextLevelSound\nwait 1\nexpect QuestionNumber text \"11\"");
+}
+
 }  // namespace
