@@ -54,7 +54,7 @@ public:
     void InvokeEnable();
     void ResetGame(bool isStart);
     // For tests and level design: moves to level `number` the way a won level moves on, without
-    // banner, sound or progress step.
+    // banner, sound, progress step or clips: the printed answers are shown or hidden at once.
     void GoToLevel(int number);
 
     // The record on screen; null when the catalogue is empty or the index is out of range.

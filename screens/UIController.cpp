@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "flow/GameController.h"
-#include "staging/LevelGroups.h"
+#include "levels/LevelGroups.h"
 #include "staging/LevelsController.h"
 
 void PlayClip(engine::Animation* animation, std::string_view clip) {

@@ -16,6 +16,7 @@
 #include "catalogue/Utilidades.h"
 #include "catalogue/XmlController.h"
 #include "engine/platform/Resources.h"
+#include "levels/LevelGroups.h"
 
 namespace {
 
@@ -297,9 +298,6 @@ TEST_F(CatalogueTest, Plain31HasPrintedAnswersCyclingOneToFour) {
 // ------------------------------------------------------------------------------------------------
 // The shipped catalogue
 
-// Levels whose set-up activates a level group: their level controller reports -1 on a win.
-const std::set<int> kGroupLevels = {5,  6,  10, 11, 15, 20, 28, 29, 33, 34, 36, 37, 38,
-                                    39, 40, 46, 48, 49, 55, 59, 65, 71, 72, 73, 95};
 // Levels that stage nothing: only a printed answer can be given.
 const std::set<int> kUnstagedLevels = {4, 8, 14, 16, 27, 30, 31, 44, 50, 61, 63, 76, 93, 94};
 
@@ -363,7 +361,9 @@ TEST_F(ShippedCatalogueTest, TricksAndGroupsUseTheirCodes) {
     EXPECT_EQ(code(18), "-1");  // the hidden target on the progress-bar snail
     EXPECT_EQ(code(64), "0");   // sending the game to the background
     EXPECT_EQ(code(85), "-1");  // the back key
-    for (int number : kGroupLevels) EXPECT_EQ(code(number), "-1") << "level " << number;
+    // A level with a group of its own is won by its level controller, which reports -1.
+    for (const auto& group : level_groups::kGroups)
+        EXPECT_EQ(code(group.levelNumber), "-1") << "level " << group.levelNumber;
     for (int number : kUnstagedLevels) {
         const auto printed = ParseLevelNumber(code(number));
         EXPECT_TRUE(printed && *printed >= 1 && *printed <= 4) << "level " << number << ": " << code(number);

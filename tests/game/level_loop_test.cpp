@@ -189,3 +189,13 @@ wait 0.3
 expect PopUpParent inactive
 expect input on)");
 }
+
+TEST(LevelLoop, AfterATrickLevelThePrintedAnswersOfTheNextComeBackFullSize) {
+    GameHarness h;
+    h.StartGame();
+    // Level 85 is won by the back key: its answer area makes way (shrinking) for a trick.
+    h.Run("goto 84\ntap FourAnswer\nwait 1.2\nkey back\nwait 1.2\nexpect QuestionNumber text \"86\"\n"
+          "expect FirstAnswer active");
+    EXPECT_FLOAT_EQ(h.Find("AnswerContainer").transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(h.Find("FirstAnswer").transform().localScale.x, 1);
+}

@@ -1,0 +1,31 @@
+#include "levels/LevelKit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace level_kit {
+
+engine::GameObject& Sprite(const GroupBuild& build, std::string name, const SpriteSpec& spec) {
+    engine::GameObject& object = build.scene.CreateObject(std::move(name), &build.group);
+    object.transform().localPosition = spec.at;
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    if (auto* library = build.scene.GetService<engine::SpriteLibrary>(); library && spec.file)
+        sprite.sprite = library->Get(std::string("sprites/levels/group/") + spec.file);
+    sprite.size = spec.size;
+    sprite.sortingOrder = spec.order;
+    if (spec.touch) {
+        auto& collider = object.AddComponent<engine::BoxCollider2D>();
+        collider.size = spec.touchSize == engine::Vec2{} ? spec.size : spec.touchSize;
+    }
+    return object;
+}
+
+engine::GameObject& Marker(const GroupBuild& build, std::string name, engine::Vec3 at) {
+    engine::GameObject& object = build.scene.CreateObject(std::move(name), &build.group);
+    object.transform().localPosition = at;
+    return object;
+}
+
+}  // namespace level_kit
