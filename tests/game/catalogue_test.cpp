@@ -48,10 +48,16 @@ std::string ParseFailure(std::string_view text, std::string_view sourceName) {
 }
 
 // Code points, not bytes: the length limits are about what the player reads.
+// Characters to read: a run of spaces or line breaks (a gap a picture stands in) counts as one.
 std::size_t Length(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    std::size_t count = 0;
+    bool inGap = false;
+    for (const char c : utf8) {
+        const bool gap = c == ' ' || c == '\n';
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && !(gap && inGap)) ++count;
+        inGap = gap;
+    }
+    return count;
 }
 
 class CatalogueTest : public ::testing::Test {
