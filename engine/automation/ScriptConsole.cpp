@@ -215,8 +215,18 @@ std::string ScriptConsole::Describe(GameObject& object) {
     Color color;
     if (ColorOf(object, color)) line += " color=" + FormatColor(color);
     if (const Image* image = object.GetComponent<Image>()) line += " fill=" + FormatNumber(image->fillAmount);
-    if (const RectTransform* rect = object.GetComponent<RectTransform>())
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         line += " anchored=" + FormatNumber(rect->anchoredPosition().x) + "," + FormatNumber(rect->anchoredPosition().y);
+    } else {
+        // A scene object: where it is in the world, in world units.
+        const Vec3 at = object.transform().position();
+        line += " at=" + FormatNumber(at.x) + "," + FormatNumber(at.y) + "," + FormatNumber(at.z);
+    }
+    if (const Collider2D* collider = object.GetComponent<Collider2D>(); collider && !collider->bounds().empty) {
+        const Bounds box = collider->bounds();
+        line += " box=" + FormatNumber(box.min.x) + "," + FormatNumber(box.min.y) + ".." + FormatNumber(box.max.x) +
+                "," + FormatNumber(box.max.y);
+    }
     return line;
 }
 
@@ -359,7 +369,10 @@ void ScriptConsole::AddBuiltIns() {
         std::string error;
         if (!m_runtime.Screenshot(call.args[0], &error)) ScriptError("cannot write the screenshot: " + error);
     });
-    AddCommand("quit", "quit", [this](const Call&) { m_quit = true; });
+    AddCommand("quit", "quit", [this](const Call&) {
+        m_quit = true;
+        m_quitCommanded = true;
+    });
     AddCommand("help", "help", [this](const Call& call) {
         call.NeedArguments(0, 0);
         m_out << Help();
@@ -440,6 +453,16 @@ void ScriptConsole::AddBuiltInExpectations() {
         const Vec2 want{Number(call.args[0]), Number(call.args[1])};
         if (std::fabs(have.x - want.x) > 0.5f || std::fabs(have.y - want.y) > 0.5f)
             ExpectationFailed(call.selector + " anchored " + FormatNumber(want.x) + "," + FormatNumber(want.y),
+                              FormatNumber(have.x) + "," + FormatNumber(have.y));
+    });
+    AddObjectExpectation("at", "expect SELECTOR at X Y", [this](const Call& call) {
+        GameObject& object = Resolve(call.selector);
+        call.NeedArguments(2, 2);
+        // World units, within 0.05: a piece back on its marker after a reset.
+        const Vec3 have = object.transform().position();
+        const Vec2 want{Number(call.args[0]), Number(call.args[1])};
+        if (std::fabs(have.x - want.x) > 0.05f || std::fabs(have.y - want.y) > 0.05f)
+            ExpectationFailed(call.selector + " at " + FormatNumber(want.x) + "," + FormatNumber(want.y),
                               FormatNumber(have.x) + "," + FormatNumber(have.y));
     });
     AddObjectExpectation("fill", "expect SELECTOR fill F", [this](const Call& call) {
@@ -584,6 +607,24 @@ int ScriptConsole::Run(std::istream& script, const std::string& name) {
         } catch (const Failure& failure) {
             m_err << name << ':' << lineNumber << ": " << failure.message << std::endl;
             return failure.status;
+        }
+    }
+    // The game quitting on its own ends the run; a script with commands left after that point
+    // would otherwise pass without running them.
+    if (m_quit && !m_quitCommanded) {
+        const int quitLine = lineNumber;
+        for (std::string line; std::getline(script, line);) {
+            ++lineNumber;
+            std::vector<std::string> tokens;
+            try {
+                tokens = Tokenize(line);
+            } catch (const Failure&) {
+                tokens = {line};
+            }
+            if (tokens.empty()) continue;
+            m_err << name << ':' << quitLine << ": the game quit here; line " << lineNumber
+                  << " and the rest of the script did not run" << std::endl;
+            return kScriptError;
         }
     }
     return kOk;

@@ -115,6 +115,7 @@ private:
     std::vector<Entry> m_commands;
     std::vector<Entry> m_expectations;
     bool m_quit = false;
+    bool m_quitCommanded = false;  // by the script's own "quit", not by the game
     bool m_pointerDown = false;
     Vec2 m_pointer;
 };

@@ -71,6 +71,21 @@ TEST(Console, PrintDescribesAnObjectAsBugReportsQuoteIt) {
               "color=0.87,0,0.01,1 anchored=0,0\n");
 }
 
+TEST(Console, SceneObjectsAreDescribedAndCheckedByWorldPositionAndColliderBox) {
+    GameHarness h("");
+    h.StartGame();
+    h.Run("goto 10\nwait 0.5");
+    engine::GameObject& flame = h.Find("flame", false);
+    const engine::Vec3 at = flame.transform().position();
+    h.out.str("");
+    h.Run("print flame");
+    EXPECT_NE(h.out.str().find(" at="), std::string::npos) << h.out.str();
+    EXPECT_NE(h.out.str().find(" box="), std::string::npos) << h.out.str();
+    h.Run("expect flame at " + std::to_string(at.x + 0.04f) + " " + std::to_string(at.y - 0.04f));
+    std::istringstream off("expect flame at " + std::to_string(at.x + 0.2f) + " " + std::to_string(at.y));
+    EXPECT_EQ(h.console->Run(off, "t"), engine::ScriptConsole::kExpectationFailed);
+}
+
 TEST(Console, HelpListsEveryCommandAndExpectationWithItsUsageTheGamesOwnToo) {
     GameHarness h;
     // A new check is one row: here one a level designer might add for a script of their own.
