@@ -1,7 +1,8 @@
 // Rasterises SVG sprites through SDL2_image, the same rasteriser the game uses, and lays them out on
 // one PNG sheet with a light checkerboard behind each, so artists can see them as the game will.
+// PNG files (screenshots) can go on the sheet too, scaled to their box.
 //
-//   sprite_sheet OUT.png FILE.svg[:WxH] ...
+//   sprite_sheet OUT.png FILE.svg[:WxH] FILE.png[:WxH] ...
 //
 // Each sprite is drawn at W x H pixels (default: the size its SVG declares), fitted inside that box
 // with its aspect kept, as the game's pieces show them.
@@ -33,7 +34,20 @@ Entry Parse(const std::string& argument) {
     return entry;
 }
 
+// A PNG (a screenshot) is loaded and scaled to the box.
+SDL_Surface* LoadPicture(const Entry& entry) {
+    SDL_Surface* loaded = IMG_Load(entry.file.c_str());
+    if (!loaded || entry.width <= 0 || entry.height <= 0) return loaded;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (scaled && converted) SDL_BlitScaled(converted, nullptr, scaled, nullptr);
+    SDL_FreeSurface(converted);
+    return scaled;
+}
+
 SDL_Surface* Rasterise(const Entry& entry) {
+    if (entry.file.size() > 4 && entry.file.compare(entry.file.size() - 4, 4, ".png") == 0) return LoadPicture(entry);
     SDL_RWops* file = SDL_RWFromFile(entry.file.c_str(), "rb");
     if (!file) return nullptr;
     SDL_Surface* natural = IMG_LoadSizedSVG_RW(file, 0, 0);
