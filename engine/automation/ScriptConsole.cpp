@@ -386,6 +386,12 @@ void ScriptConsole::AddBuiltInExpectations() {
         const int have = m_runtime.preferences().GetInt(call.args[0], 0);
         if (have != want) ExpectationFailed("pref " + call.args[0] + " " + call.args[1], std::to_string(have));
     });
+    AddExpectation("opened", "expect opened URL", [this](const Call& call) {
+        call.NeedArguments(1, 1);
+        const std::string& have = m_runtime.application().lastOpenedUrl();
+        if (have != call.args[0])
+            ExpectationFailed("opened \"" + call.args[0] + "\"", have.empty() ? "nothing" : "\"" + have + "\"");
+    });
     AddExpectation("sound", "expect sound NAME", [this](const Call& call) {
         call.NeedArguments(1, 1);
         const std::string& have = m_runtime.audio().lastStartedClip();

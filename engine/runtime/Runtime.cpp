@@ -1,9 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "engine/anim/AnimationSystem.h"
@@ -38,6 +38,13 @@ Runtime::Runtime(const RuntimeOptions& options) : m_options(options) {
     m_scene.SetService<Resources>(m_resources.get());
     m_scene.SetService<Preferences>(m_preferences.get());
     m_scene.SetService<Application>(&m_application);
+    // A headless run (tests, scripts, tools) never starts a browser: it says what it would open.
+    if (options.headless) {
+        m_application.SetLauncher([](const std::vector<std::string>& argv) {
+            std::fprintf(stderr, "snailbrain: would open %s\n", argv.empty() ? "" : argv.back().c_str());
+            return true;
+        });
+    }
     m_scene.SetService<SpriteLibrary>(m_sprites.get());
     m_scene.SetService<AudioDevice>(m_audio.get());
     InputSystem& inputSystem = InstallInput(m_scene);  // physics first: contacts still see a back press in its step
