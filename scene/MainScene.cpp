@@ -155,12 +155,17 @@ struct BannerParts {
     GameObject& banner;
     engine::Animation& animation;
 };
-BannerParts Banner(Scene& scene, GameObject* parent, std::string name, Vec2 at, const char* sprite,
+// Banners come in over the bottom bar, below the answers' captions, so that they never hide what
+// the player is reading or about to tap (the question, the answers, the next level coming in).
+constexpr Vec2 kBannerAt{0, -290};
+constexpr float kBannerScale = 0.7f;  // of the ribbons' 520 x 200
+
+BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const char* sprite,
                    const std::string& caption, const char* clip, float length) {
-    GameObject& banner = Rect(scene, parent, std::move(name), at, {520, 200});
+    GameObject& banner = Rect(scene, parent, std::move(name), kBannerAt, Vec2{520, 200} * kBannerScale);
     AddImage(banner, {.sprite = Sprite(scene, sprite)});
-    GameObject& text = Rect(scene, &banner, "Caption", {0, -18}, {400, 70});
-    AddText(text, {.text = caption, .size = 44, .color = kWhite, .bold = true});
+    GameObject& text = Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
+    AddText(text, {.text = caption, .size = 44 * kBannerScale, .color = kWhite, .bold = true});
     banner.AddComponent<DisableThis>();
     auto& animation = banner.AddComponent<engine::Animation>();
     BannerClip(animation, clip, length);
@@ -457,7 +462,7 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
     {
         GameObject& bottom = Rect(scene, &game, "BottomBar", {0, -315}, {1280, 90});
-        engine::Button& hint = RoundButton(scene, &bottom, "HintButton", {570, 0}, 92, kYellow, "icon_hint.svg");
+        engine::Button& hint = RoundButton(scene, &bottom, "HintButton", {570, 8}, 92, kYellow, "icon_hint.svg");
         hint.AddListener([&game = c.game] { game.SeeHint(); });
         bottom.AddComponent<DisableThis>();  // the exit clip's end switches the game screen off
         auto& animation = bottom.AddComponent<engine::Animation>();
@@ -483,19 +488,19 @@ GameObject& BuildOverlay(Scene& scene, GameObject& canvas) {
 
 void BuildBanners(Scene& scene, GameObject& overlay, const Controllers& c) {
     {
-        const BannerParts win = Banner(scene, &overlay, "WinLevel", {0, 60}, "banner_win.svg", "Well done!",
+        const BannerParts win = Banner(scene, &overlay, "WinLevel", "banner_win.svg", "Well done!",
                                        "winLevelEntry", 0.7f);
         c.ui.m_winLevel = &win.banner;
         c.ui.m_winLevelAnimator = &win.animation;
     }
     {
-        const BannerParts life = Banner(scene, &overlay, "LostLife", {0, 60}, "banner_life.svg", "Oops!",
+        const BannerParts life = Banner(scene, &overlay, "LostLife", "banner_life.svg", "Oops!",
                                         "lostLifeEntry", 0.7f);
         c.ui.m_lostLife = &life.banner;
         c.ui.m_lostLifeAnimator = &life.animation;
     }
     {
-        const BannerParts checkpoint = Banner(scene, &overlay, "CheckPoint", {0, -150}, "banner_checkpoint.svg",
+        const BannerParts checkpoint = Banner(scene, &overlay, "CheckPoint", "banner_checkpoint.svg",
                                               "Checkpoint!", "CheckpointEntry", 1.6f);
         c.ui.m_checkPoint = &checkpoint.banner;
         c.ui.m_checkPointAnimator = &checkpoint.animation;
