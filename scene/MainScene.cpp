@@ -555,9 +555,13 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         auto& ending = victory.AddComponent<VictoryAnimation>();
         auto& animation = victory.AddComponent<engine::Animation>();
         ending.victoryAnimations = &animation;
+        // The words and the home button come in with the dim, never over the last level's answers.
         animation.AddClip(AnimationClip("victoryEntry", 0.8f)
                               .Alpha("Dim", {{0, 0}, {0.4f, 0.92f}})
                               .Scale("Trophy", {{0, {0, 0}, engine::Ease::InOut}, {0.6f, {1.1f, 1.1f}}, {0.8f, {1, 1}}})
+                              .Alpha("Title", {{0, 0}, {0.3f, 0}, {0.6f, 1}})
+                              .Alpha("Subtitle", {{0, 0}, {0.4f, 0}, {0.7f, 1}})
+                              .Scale("HomeButton", {{0, {0, 0}}, {0.5f, {0, 0}, engine::Ease::InOut}, {0.8f, {1, 1}}})
                               .Event(0.8f, "OnVictoryEnd"));
         animation.AddClip(AnimationClip("victoryIdle", 2.0f, engine::WrapMode::Loop)
                               .Rotation("Trophy", {{0, 0, engine::Ease::InOut}, {0.5f, 4, engine::Ease::InOut},
@@ -627,6 +631,19 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     }
     Label(scene, &panel, "SoundLabel", {-150, -115}, {300, 50}, {.text = "Sound", .size = 30});
     Label(scene, &panel, "ResetLabel", {150, -115}, {300, 50}, {.text = "Start from level 1", .size = 30});
+    {
+        engine::Text& notice = Label(scene, &panel, "ResetNotice", {0, -185}, {660, 50},
+                                     {.text = "Done! New games start at level 1.", .size = 28, .color = kGreen, .bold = true});
+        GameObject& object = notice.gameObject();
+        object.AddComponent<DisableThis>();
+        auto& animation = object.AddComponent<engine::Animation>();
+        animation.AddClip(AnimationClip("ResetNotice", 2.5f)
+                              .Alpha("", {{0, 0}, {0.2f, 1}, {2.1f, 1}, {2.5f, 0}})
+                              .Event(2.5f, "DisableObject"));
+        object.SetActive(false);
+        c.misc.m_resetNotice = &object;
+        c.misc.m_resetNoticeAnimation = &animation;
+    }
     {
         engine::Button& close = RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
         close.AddListener([&ui = c.ui] { ui.UIGlobalSettings(false); });
