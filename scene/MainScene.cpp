@@ -358,10 +358,14 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
         GameObject& border = Rect(scene, &number, "NumberBorder", {0, 0}, {104, 104});
         c.game.m_questionBorder = &AddImage(border, {.sprite = Sprite(scene, "badge.svg")});
         c.staging._numberBorder = &border;
+        // The ring takes the level's colour; the digits, in the same colour, sit on a plain disc
+        // so that they read on every level.
+        AddImage(Rect(scene, &border, "NumberDisc", {0, 0}, {104, 104}), {.sprite = Sprite(scene, "badge_disc.svg")});
     }
     {
-        GameObject& digits = Rect(scene, &number, "QuestionNumber", {0, 0}, {90, 60});
-        c.game.m_questionNumber = &AddText(digits, {.text = "1", .size = 40, .bold = true});
+        // Inside the disc; a longer number ("5.5", "?") shrinks to fit it.
+        GameObject& digits = Rect(scene, &number, "QuestionNumber", {0, 2}, {58, 44});
+        c.game.m_questionNumber = &AddText(digits, {.text = "1", .size = 40, .bold = true, .bestFit = true});
     }
     GameObject& bar = Rect(scene, &top, "ProgressBar", {20, 0}, {600, 30});
     auto& progress = bar.AddComponent<MoveProgressBar>();
