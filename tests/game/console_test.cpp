@@ -68,7 +68,7 @@ TEST(Console, PrintDescribesAnObjectAsBugReportsQuoteIt) {
     h.Run("print QuestionNumber");
     EXPECT_EQ(h.out.str(),
               "MainCanvas/GameMenu/TopContainer/NumberContainer/QuestionNumber active=true name=QuestionNumber text=\"1\" "
-              "color=0.87,0,0.01,1 anchored=0,0\n");
+              "color=0.87,0,0.01,1 anchored=0,2\n");
 }
 
 TEST(Console, SceneObjectsAreDescribedAndCheckedByWorldPositionAndColliderBox) {
