@@ -26,6 +26,7 @@
 #include "scene/LevelSprites.h"
 #include "scene/PieceTemplate.h"
 #include "scene/SceneKit.h"
+#include "screens/ClipNames.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -112,7 +113,7 @@ void PopUpClips(engine::Animation& animation, const char* entry, const char* exi
     animation.AddClip(AnimationClip(exit, 0.2f)
                           .Scale("Panel", {{0, {1, 1}, engine::Ease::InOut}, {0.2f, {0.6f, 0.6f}}})
                           .Alpha("Dim", {{0, kDim.a}, {0.2f, 0}})
-                          .Event(0.2f, "DisableOnlyThisPopUp"));
+                          .Event(0.2f, event_names::kDisableOnlyThisPopUp));
 }
 
 GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& title) {
@@ -148,7 +149,7 @@ void BannerClip(engine::Animation& animation, const char* name, float length) {
                           .Scale("", {{0, {0.3f, 0.3f}, engine::Ease::InOut}, {0.2f, {1.08f, 1.08f}}, {0.28f, {1, 1}}})
                           .Alpha("", {{0, 1}, {fade, 1}, {length, 0}})
                           .Alpha("Caption", {{0, 1}, {fade, 1}, {length, 0}})
-                          .Event(length, "DisableObject"));
+                          .Event(length, event_names::kDisableObject));
 }
 
 struct BannerParts {
@@ -257,13 +258,13 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
                  {.sprite = Sprite(scene, "mascot.svg"), .preserveAspect = true});
         Label(scene, &logo, "Title", {0, -95}, {700, 90}, {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true});
         auto& animation = logo.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip("logoMainEntry", 0.7f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut},
+        animation.AddClip(AnimationClip(clip_names::kLogoMainEntry, 0.7f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut},
                                                                            {0.5f, {1.06f, 1.06f}},
                                                                            {0.7f, {1, 1}}}));
         animation.AddClip(
-            AnimationClip("logoNormalEntry", 0.4f).Scale("", {{0, {0.6f, 0.6f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
+            AnimationClip(clip_names::kLogoNormalEntry, 0.4f).Scale("", {{0, {0.6f, 0.6f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
         animation.AddClip(
-            AnimationClip("logoNormalExit", 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+            AnimationClip(clip_names::kLogoNormalExit, 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
         c.ui.m_menuLogoAnimator = &animation;
     }
 
@@ -308,11 +309,11 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
             return AnimationClip(name, length)
                 .AnchoredPosition("", {{0, {0, -560}, engine::Ease::InOut}, {length, {0, -150}}});
         };
-        animation.AddClip(slideIn("ButtonsMainEntry", 0.7f));
-        animation.AddClip(slideIn("ButtonsNormalEntry", 0.4f));
-        animation.AddClip(AnimationClip("ButtonsNormalExit", 0.3f)
+        animation.AddClip(slideIn(clip_names::kButtonsMainEntry, 0.7f));
+        animation.AddClip(slideIn(clip_names::kButtonsNormalEntry, 0.4f));
+        animation.AddClip(AnimationClip(clip_names::kButtonsNormalExit, 0.3f)
                               .AnchoredPosition("", {{0, {0, -150}, engine::Ease::InOut}, {0.3f, {0, -560}}})
-                              .Event(0.3f, "DisableObjectParent"));
+                              .Event(0.3f, event_names::kDisableObjectParent));
         c.ui.m_menuButtonsAnimator = &animation;
     }
     menu.SetActive(false);
@@ -332,12 +333,12 @@ void BuildBorders(Scene& scene, GameObject& canvas, const Controllers& c) {
                 .AnchoredPosition("BorderTop", {{0, {0, 420}, engine::Ease::InOut}, {length, {0, 315}}})
                 .AnchoredPosition("BorderBottom", {{0, {0, -420}, engine::Ease::InOut}, {length, {0, -315}}});
         };
-        animation.AddClip(in("BordersMainEntry", 0.6f));
-        animation.AddClip(in("BordersEntry", 0.3f));
-        animation.AddClip(AnimationClip("BordersExit", 0.3f)
+        animation.AddClip(in(clip_names::kBordersMainEntry, 0.6f));
+        animation.AddClip(in(clip_names::kBordersEntry, 0.3f));
+        animation.AddClip(AnimationClip(clip_names::kBordersExit, 0.3f)
                               .AnchoredPosition("BorderTop", {{0, {0, 315}, engine::Ease::InOut}, {0.3f, {0, 420}}})
                               .AnchoredPosition("BorderBottom", {{0, {0, -315}, engine::Ease::InOut}, {0.3f, {0, -420}}})
-                              .Event(0.3f, "DisableObject"));
+                              .Event(0.3f, event_names::kDisableObject));
         c.ui.m_mainBordersAnimator = &animation;
     }
     borders.SetActive(false);
@@ -389,10 +390,10 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
                                  {.text = "999+", .size = 34, .bold = true, .hAlign = engine::render::HAlign::Left});
     {
         auto& animation = top.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip("topMainEntry", 0.4f).AnchoredPosition("", {{0, {0, 430}, engine::Ease::InOut}, {0.4f, {0, 300}}}));
-        animation.AddClip(AnimationClip("topMainExit", 0.3f).AnchoredPosition("", {{0, {0, 300}, engine::Ease::InOut}, {0.3f, {0, 430}}}));
-        animation.AddClip(AnimationClip("topNextEntry", 0.3f).Scale("NumberContainer", {{0, {0, 0}, engine::Ease::InOut}, {0.22f, {1.15f, 1.15f}}, {0.3f, {1, 1}}}));
-        animation.AddClip(AnimationClip("topNextExit", 0.3f).Scale("NumberContainer", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopMainEntry, 0.4f).AnchoredPosition("", {{0, {0, 430}, engine::Ease::InOut}, {0.4f, {0, 300}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopMainExit, 0.3f).AnchoredPosition("", {{0, {0, 300}, engine::Ease::InOut}, {0.3f, {0, 430}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopNextEntry, 0.3f).Scale("NumberContainer", {{0, {0, 0}, engine::Ease::InOut}, {0.22f, {1.15f, 1.15f}}, {0.3f, {1, 1}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopNextExit, 0.3f).Scale("NumberContainer", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
         c.ui.m_gameTopAnimator = &animation;
     }
 }
@@ -426,22 +427,22 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
             return clip;
         };
         animation.AddClip(showAnswers(
-            AnimationClip("answerMainEntry", 0.5f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1, 1}}}), true));
+            AnimationClip(clip_names::kAnswerMainEntry, 0.5f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1, 1}}}), true));
         animation.AddClip(
-            AnimationClip("answerMainExit", 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+            AnimationClip(clip_names::kAnswerMainExit, 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
         // After a picture level the area itself is back to full size, as the printed answers grow in.
         animation.AddClip(showAnswers(
-            eachAnswer(AnimationClip("answerNextEntry", 0.3f).Scale("", {{0, {1, 1}}}), {0, 0}, {1, 1}, 0.3f), true));
-        animation.AddClip(eachAnswer(AnimationClip("answerNextExit", 0.3f), {1, 1}, {0, 0}, 0.3f));
+            eachAnswer(AnimationClip(clip_names::kAnswerNextEntry, 0.3f).Scale("", {{0, {1, 1}}}), {0, 0}, {1, 1}, 0.3f), true));
+        animation.AddClip(eachAnswer(AnimationClip(clip_names::kAnswerNextExit, 0.3f), {1, 1}, {0, 0}, 0.3f));
         // Picture levels: the printed answers make way for the level's own pictures and scene.
         animation.AddClip(
-            showAnswers(AnimationClip("imageNextEntry", 0.3f).Scale("", {{0, {0.8f, 0.8f}, engine::Ease::InOut}, {0.3f, {1, 1}}}), false));
-        animation.AddClip(AnimationClip("imageNextExit", 0.3f)
+            showAnswers(AnimationClip(clip_names::kImageNextEntry, 0.3f).Scale("", {{0, {0.8f, 0.8f}, engine::Ease::InOut}, {0.3f, {1, 1}}}), false));
+        animation.AddClip(AnimationClip(clip_names::kImageNextExit, 0.3f)
                               .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0.8f, 0.8f}}})
-                              .Event(0.3f, "DisableActiveChildren"));
+                              .Event(0.3f, event_names::kDisableActiveChildren));
         c.ui.m_gameButtonsAnimator = &animation;
     }
-    // The end of "imageNextExit" switches the level group on screen off (LevelsContainer wires it).
+    // The end of clip_names::kImageNextExit switches the level group on screen off (LevelsContainer wires it).
     answers.AddComponent<DisableLevelsAnimation>();
 }
 
@@ -470,11 +471,11 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, const Controllers& c) {
         hint.AddListener([&game = c.game] { game.SeeHint(); });
         bottom.AddComponent<DisableThis>();  // the exit clip's end switches the game screen off
         auto& animation = bottom.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip("botMainEntry", 0.4f).AnchoredPosition("", {{0, {0, -430}, engine::Ease::InOut}, {0.4f, {0, -315}}}));
-        animation.AddClip(AnimationClip("botMainExit", 0.3f)
+        animation.AddClip(AnimationClip(clip_names::kBotMainEntry, 0.4f).AnchoredPosition("", {{0, {0, -430}, engine::Ease::InOut}, {0.4f, {0, -315}}}));
+        animation.AddClip(AnimationClip(clip_names::kBotMainExit, 0.3f)
                               .AnchoredPosition("", {{0, {0, -315}, engine::Ease::InOut}, {0.3f, {0, -430}}})
-                              .Event(0.3f, "DisableObjectParent"));
-        animation.AddClip(AnimationClip("botLostLife", 0.4f)
+                              .Event(0.3f, event_names::kDisableObjectParent));
+        animation.AddClip(AnimationClip(clip_names::kBotLostLife, 0.4f)
                               .AnchoredPosition("", {{0, {0, -315}}, {0.08f, {-14, -315}}, {0.16f, {14, -315}},
                                                      {0.24f, {-9, -315}}, {0.32f, {6, -315}}, {0.4f, {0, -315}}}));
         c.ui.m_gameBotAnimator = &animation;
@@ -493,19 +494,19 @@ GameObject& BuildOverlay(Scene& scene, GameObject& canvas) {
 void BuildBanners(Scene& scene, GameObject& overlay, const Controllers& c) {
     {
         const BannerParts win = Banner(scene, &overlay, "WinLevel", "banner_win.svg", "Well done!",
-                                       "winLevelEntry", 0.7f);
+                                       clip_names::kWinLevelEntry, 0.7f);
         c.ui.m_winLevel = &win.banner;
         c.ui.m_winLevelAnimator = &win.animation;
     }
     {
         const BannerParts life = Banner(scene, &overlay, "LostLife", "banner_life.svg", "Oops!",
-                                        "lostLifeEntry", 0.7f);
+                                        clip_names::kLostLifeEntry, 0.7f);
         c.ui.m_lostLife = &life.banner;
         c.ui.m_lostLifeAnimator = &life.animation;
     }
     {
         const BannerParts checkpoint = Banner(scene, &overlay, "CheckPoint", "banner_checkpoint.svg",
-                                              "Checkpoint!", "CheckpointEntry", 1.6f);
+                                              "Checkpoint!", clip_names::kCheckpointEntry, 1.6f);
         c.ui.m_checkPoint = &checkpoint.banner;
         c.ui.m_checkPointAnimator = &checkpoint.animation;
         c.staging.m_checkpoint = &checkpoint.banner;
@@ -530,13 +531,13 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         Label(scene, &over, "Subtitle", {0, -175}, {900, 60}, {.text = "No lives left... or are there?", .size = 32, .color = kWhite});
         over.AddComponent<DisableThis>();
         auto& animation = over.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip("gameOverEntry", 0.4f)
+        animation.AddClip(AnimationClip(clip_names::kGameOverEntry, 0.4f)
                               .Alpha("Dim", {{0, 0}, {0.3f, 0.92f}})
                               .Scale("Picture", {{0, {0.4f, 0.4f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
-        animation.AddClip(AnimationClip("gameOverExit", 0.3f)
+        animation.AddClip(AnimationClip(clip_names::kGameOverExit, 0.3f)
                               .Alpha("Dim", {{0, 0.92f}, {0.3f, 0}})
                               .Scale("Picture", {{0, {1, 1}}, {0.3f, {0, 0}}})
-                              .Event(0.3f, "DisableObject"));
+                              .Event(0.3f, event_names::kDisableObject));
         c.ui.m_gameOverAnimator = &animation;
         over.SetActive(false);
     }
@@ -560,20 +561,20 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         auto& animation = victory.AddComponent<engine::Animation>();
         ending.victoryAnimations = &animation;
         // The words and the home button come in with the dim, never over the last level's answers.
-        animation.AddClip(AnimationClip("victoryEntry", 0.8f)
+        animation.AddClip(AnimationClip(clip_names::kVictoryEntry, 0.8f)
                               .Alpha("Dim", {{0, 0}, {0.4f, 0.92f}})
                               .Scale("Trophy", {{0, {0, 0}, engine::Ease::InOut}, {0.6f, {1.1f, 1.1f}}, {0.8f, {1, 1}}})
                               .Alpha("Title", {{0, 0}, {0.3f, 0}, {0.6f, 1}})
                               .Alpha("Subtitle", {{0, 0}, {0.4f, 0}, {0.7f, 1}})
                               .Scale("HomeButton", {{0, {0, 0}}, {0.5f, {0, 0}, engine::Ease::InOut}, {0.8f, {1, 1}}})
-                              .Event(0.8f, "OnVictoryEnd"));
+                              .Event(0.8f, event_names::kOnVictoryEnd));
         animation.AddClip(AnimationClip("victoryIdle", 2.0f, engine::WrapMode::Loop)
                               .Rotation("Trophy", {{0, 0, engine::Ease::InOut}, {0.5f, 4, engine::Ease::InOut},
                                                    {1.5f, -4, engine::Ease::InOut}, {2.0f, 0}}));
-        animation.AddClip(AnimationClip("victoryExit", 0.3f)
+        animation.AddClip(AnimationClip(clip_names::kVictoryExit, 0.3f)
                               .Alpha("Dim", {{0, 0.92f}, {0.3f, 0}})
                               .Scale("Trophy", {{0, {1, 1}}, {0.3f, {0, 0}}})
-                              .Event(0.3f, "DisableObject"));
+                              .Event(0.3f, event_names::kDisableObject));
         c.ui.m_victoryMenuAnimator = &animation;
         victory.SetActive(false);
     }
@@ -583,7 +584,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
     GameObject& layer = Layer(scene, &overlay, "PopUpParent");
     c.ui.m_popUpParent = &layer;
     {
-        const PopUpParts pause = PopUp(scene, layer, "PausePopUp", "Paused", "PopUpEntry", "PopUpExit");
+        const PopUpParts pause = PopUp(scene, layer, "PausePopUp", "Paused", clip_names::kPopUpEntry, clip_names::kPopUpExit);
         c.ui.m_pausePopUp = &pause.popUp;
         c.ui.m_pausePopUpAnimator = &pause.animation;
         {
@@ -601,7 +602,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
         Label(scene, &pause.panel, "HomeLabel", {130, -120}, {240, 50}, {.text = "Menu", .size = 30});
     }
     {
-        const PopUpParts hint = PopUp(scene, layer, "HintPopUp", "Hint", "PopUpEntry", "PopUpExit");
+        const PopUpParts hint = PopUp(scene, layer, "HintPopUp", "Hint", clip_names::kPopUpEntry, clip_names::kPopUpExit);
         c.ui.m_hintPopUp = &hint.popUp;
         c.ui.m_hintPopUpAnimator = &hint.animation;
         {
@@ -620,7 +621,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
 void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     GameObject& layer = Layer(scene, &overlay, "GlobalParent");
     c.ui.m_globalParent = &layer;
-    const PopUpParts settings = PopUp(scene, layer, "SettingsGlobal", "Settings", "GlobalEntry", "GlobalExit");
+    const PopUpParts settings = PopUp(scene, layer, "SettingsGlobal", "Settings", clip_names::kGlobalEntry, clip_names::kGlobalExit);
     c.ui.m_settingsGlobal = &settings.popUp;
     c.ui.m_settingsGlobalAnimator = &settings.animation;
     GameObject& panel = settings.panel;
@@ -643,7 +644,7 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
         auto& animation = object.AddComponent<engine::Animation>();
         animation.AddClip(AnimationClip("ResetNotice", 2.5f)
                               .Alpha("", {{0, 0}, {0.2f, 1}, {2.1f, 1}, {2.5f, 0}})
-                              .Event(2.5f, "DisableObject"));
+                              .Event(2.5f, event_names::kDisableObject));
         object.SetActive(false);
         c.misc.m_resetNotice = &object;
         c.misc.m_resetNoticeAnimation = &animation;

@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "screens/ClipNames.h"
 #include "screens/SoundPlayer.h"
 
 void DisableThis::Awake() {
-    RegisterOperation("DisableObject", [this] { DisableObject(); });
-    RegisterOperation("DisableObjectParent", [this] { DisableObjectParent(); });
+    RegisterOperation(event_names::kDisableObject, [this] { DisableObject(); });
+    RegisterOperation(event_names::kDisableObjectParent, [this] { DisableObjectParent(); });
 }
 
 void DisableThis::DisableObject() { gameObject().SetActive(false); }
@@ -19,9 +20,9 @@ void DisableThis::DisableObjectParent() {
 }
 
 void DisablePopUp::Awake() {
-    RegisterOperation("DisableThisPopUp", [this] { DisableThisPopUp(); });
-    RegisterOperation("DisableOnlyThisPopUp", [this] { DisableOnlyThisPopUp(); });
-    RegisterOperation("DisableThisPopUpChildren", [this] { DisableThisPopUpChildren(); });
+    RegisterOperation(event_names::kDisableThisPopUp, [this] { DisableThisPopUp(); });
+    RegisterOperation(event_names::kDisableOnlyThisPopUp, [this] { DisableOnlyThisPopUp(); });
+    RegisterOperation(event_names::kDisableThisPopUpChildren, [this] { DisableThisPopUpChildren(); });
 }
 
 void DisablePopUp::DisableThisPopUp() {
@@ -48,7 +49,7 @@ void DisablePopUp::DisableThisPopUpChildren() {
 }
 
 void DisableLevelsAnimation::Awake() {
-    RegisterOperation("DisableActiveChildren", [this] { DisableActiveChildren(); });
+    RegisterOperation(event_names::kDisableActiveChildren, [this] { DisableActiveChildren(); });
 }
 
 void DisableLevelsAnimation::DisableActiveChildren() {
@@ -63,7 +64,7 @@ void DisableLevelsAnimation::DisableActiveChildren() {
 
 void PlayButtonAnimation::Awake() {
     m_buttonAnimation = gameObject().GetComponent<engine::Animation>();
-    RegisterOperation("PlayAnimation", [this] { PlayAnimation(); });
+    RegisterOperation(event_names::kPlayAnimation, [this] { PlayAnimation(); });
 }
 
 void PlayButtonAnimation::PlayAnimation() {
@@ -78,7 +79,7 @@ void PlayButtonAnimation::OnPointerUp(const engine::PointerEventData&) {
     if (m_buttonAnimation) m_buttonAnimation->Play("ButtonUp");
 }
 
-void VictoryAnimation::Awake() { RegisterOperation("OnVictoryEnd", [this] { OnVictoryEnd(); }); }
+void VictoryAnimation::Awake() { RegisterOperation(event_names::kOnVictoryEnd, [this] { OnVictoryEnd(); }); }
 
 void VictoryAnimation::OnVictoryEnd() {
     if (victoryAnimations) victoryAnimations->Play("victoryIdle");

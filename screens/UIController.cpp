@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "flow/GameController.h"
 #include "levels/LevelGroups.h"
+#include "screens/ClipNames.h"
 #include "staging/LevelsController.h"
 
 void PlayClip(engine::Animation* animation, std::string_view clip) {
@@ -19,7 +20,7 @@ void Activate(engine::GameObject* object) {
 }  // namespace
 
 void UIController::Awake() {
-    RegisterOperation("EnableButtons", [this] { EnableButtons(); });
+    RegisterOperation(event_names::kEnableButtons, [this] { EnableButtons(); });
     if (auto* application = scene().GetService<engine::Application>()) {
         application->SetTargetFrameRate(60);
         application->SetMultiTouchEnabled(false);
@@ -40,15 +41,15 @@ void UIController::EnableButtons() {
     if (m_eventSystem) m_eventSystem->SetActive(true);
 }
 
-void UIController::InputOnAfter(float seconds) { Invoke("EnableButtons", seconds); }
+void UIController::InputOnAfter(float seconds) { Invoke(event_names::kEnableButtons, seconds); }
 
 void UIController::UIStart() {
     DisableButtons();
     Activate(m_mainMenu);
     Activate(m_mainBorders);
-    PlayClip(m_mainBordersAnimator, "BordersMainEntry");
-    PlayClip(m_menuButtonsAnimator, "ButtonsMainEntry");
-    PlayClip(m_menuLogoAnimator, "logoMainEntry");
+    PlayClip(m_mainBordersAnimator, clip_names::kBordersMainEntry);
+    PlayClip(m_menuButtonsAnimator, clip_names::kButtonsMainEntry);
+    PlayClip(m_menuLogoAnimator, clip_names::kLogoMainEntry);
     InputOnAfter(_startTime);
 }
 
@@ -56,12 +57,12 @@ void UIController::UIMainMenu(bool open) {
     DisableButtons();
     if (open) {
         Activate(m_mainMenu);
-        PlayClip(m_menuButtonsAnimator, "ButtonsNormalEntry");
-        PlayClip(m_menuLogoAnimator, "logoNormalEntry");
+        PlayClip(m_menuButtonsAnimator, clip_names::kButtonsNormalEntry);
+        PlayClip(m_menuLogoAnimator, clip_names::kLogoNormalEntry);
         InputOnAfter(_startTime);
     } else {
-        PlayClip(m_menuButtonsAnimator, "ButtonsNormalExit");
-        PlayClip(m_menuLogoAnimator, "logoNormalExit");
+        PlayClip(m_menuButtonsAnimator, clip_names::kButtonsNormalExit);
+        PlayClip(m_menuLogoAnimator, clip_names::kLogoNormalExit);
     }
 }
 
@@ -69,38 +70,38 @@ void UIController::UIGame(bool open) {
     DisableButtons();
     if (open) {
         Activate(m_gameMenu);
-        PlayClip(m_gameBotAnimator, "botMainEntry");
-        PlayClip(m_gameButtonsAnimator, "answerMainEntry");
-        PlayClip(m_gameTopAnimator, "topMainEntry");
+        PlayClip(m_gameBotAnimator, clip_names::kBotMainEntry);
+        PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainEntry);
+        PlayClip(m_gameTopAnimator, clip_names::kTopMainEntry);
         InputOnAfter(_generalTime);
     } else {
-        PlayClip(m_gameBotAnimator, "botMainExit");
-        PlayClip(m_gameButtonsAnimator, "answerMainExit");
-        PlayClip(m_gameTopAnimator, "topMainExit");
+        PlayClip(m_gameBotAnimator, clip_names::kBotMainExit);
+        PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainExit);
+        PlayClip(m_gameTopAnimator, clip_names::kTopMainExit);
     }
 }
 
 void UIController::UILevels(std::string_view questionType, bool open) {
     if (questionType == "normal") {
-        PlayClip(m_gameButtonsAnimator, open ? "answerNextEntry" : "answerNextExit");
+        PlayClip(m_gameButtonsAnimator, open ? clip_names::kAnswerNextEntry : clip_names::kAnswerNextExit);
     } else if (questionType == "image") {
-        PlayClip(m_gameButtonsAnimator, open ? "imageNextEntry" : "imageNextExit");
+        PlayClip(m_gameButtonsAnimator, open ? clip_names::kImageNextEntry : clip_names::kImageNextExit);
     } else if (questionType == "top") {
-        PlayClip(m_gameTopAnimator, open ? "topNextEntry" : "topNextExit");
+        PlayClip(m_gameTopAnimator, open ? clip_names::kTopNextEntry : clip_names::kTopNextExit);
     }
 }
 
 void UIController::UIGameEvents(std::string_view trigger) {
     if (trigger == "life") {
         Activate(m_lostLife);
-        PlayClip(m_lostLifeAnimator, "lostLifeEntry");
-        PlayClip(m_gameBotAnimator, "botLostLife");
+        PlayClip(m_lostLifeAnimator, clip_names::kLostLifeEntry);
+        PlayClip(m_gameBotAnimator, clip_names::kBotLostLife);
     } else if (trigger == "winLevel") {
         Activate(m_winLevel);
-        PlayClip(m_winLevelAnimator, "winLevelEntry");
+        PlayClip(m_winLevelAnimator, clip_names::kWinLevelEntry);
     } else if (trigger == "checkpoint") {
         Activate(m_checkPoint);
-        PlayClip(m_checkPointAnimator, "CheckpointEntry");
+        PlayClip(m_checkPointAnimator, clip_names::kCheckpointEntry);
     }
 }
 
@@ -108,10 +109,10 @@ void UIController::UIGameOver(bool open) {
     DisableButtons();
     if (open) {
         Activate(m_gameOver);
-        PlayClip(m_gameOverAnimator, "gameOverEntry");
+        PlayClip(m_gameOverAnimator, clip_names::kGameOverEntry);
         InputOnAfter(_generalTime);
     } else {
-        PlayClip(m_gameOverAnimator, "gameOverExit");
+        PlayClip(m_gameOverAnimator, clip_names::kGameOverExit);
     }
 }
 
@@ -119,10 +120,10 @@ void UIController::UIVictory(bool open) {
     DisableButtons();
     if (open) {
         Activate(m_victoryMenu);
-        PlayClip(m_victoryMenuAnimator, "victoryEntry");
+        PlayClip(m_victoryMenuAnimator, clip_names::kVictoryEntry);
         InputOnAfter(_generalTime);
     } else {
-        PlayClip(m_victoryMenuAnimator, "victoryExit");
+        PlayClip(m_victoryMenuAnimator, clip_names::kVictoryExit);
     }
 }
 
@@ -132,10 +133,10 @@ void UIController::PopUp(engine::GameObject* popUp, engine::Animation* animation
         Activate(m_popUpParent);
         Activate(popUp);
         enableLevel(false);
-        PlayClip(animation, "PopUpEntry");
+        PlayClip(animation, clip_names::kPopUpEntry);
     } else {
         enableLevel(true);
-        PlayClip(animation, "PopUpExit");
+        PlayClip(animation, clip_names::kPopUpExit);
     }
     InputOnAfter(_popUpTime);
 }
@@ -149,9 +150,9 @@ void UIController::UIGlobalSettings(bool open) {
     if (open) {
         Activate(m_globalParent);
         Activate(m_settingsGlobal);
-        PlayClip(m_settingsGlobalAnimator, "GlobalEntry");
+        PlayClip(m_settingsGlobalAnimator, clip_names::kGlobalEntry);
     } else {
-        PlayClip(m_settingsGlobalAnimator, "GlobalExit");
+        PlayClip(m_settingsGlobalAnimator, clip_names::kGlobalExit);
         if (isReturnMain) {
             UIMainMenu(true);
             isReturnMain = false;
@@ -165,14 +166,14 @@ void UIController::UISetFlag() { isReturnMain = true; }
 void UIController::UIBorders(bool open) {
     if (open) {
         Activate(m_mainBorders);
-        PlayClip(m_mainBordersAnimator, "BordersEntry");
+        PlayClip(m_mainBordersAnimator, clip_names::kBordersEntry);
     } else {
-        PlayClip(m_mainBordersAnimator, "BordersExit");
+        PlayClip(m_mainBordersAnimator, clip_names::kBordersExit);
     }
 }
 
 void UIController::UIGlobalBorders() {
-    PlayClip(m_mainBordersAnimator, "BordersExit");
+    PlayClip(m_mainBordersAnimator, clip_names::kBordersExit);
     StartCoroutine(InvokeBorders(isReturnMain));
 }
 
@@ -180,7 +181,7 @@ engine::Routine UIController::InvokeBorders(bool isMain) {
     co_await engine::Seconds(0.2f);
     if (isMain) {
         Activate(m_mainBorders);
-        PlayClip(m_mainBordersAnimator, "BordersEntry");
+        PlayClip(m_mainBordersAnimator, clip_names::kBordersEntry);
     }
 }
 
