@@ -20,7 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DemoScene.h"
+#include "tests/support/DemoScene.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/DemoScene.h"
+#include "tests/support/DemoScene.h"
 
 #include <array>
 #include <string>
