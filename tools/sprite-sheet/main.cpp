@@ -1,13 +1,15 @@
 // Rasterises SVG sprites through SDL2_image, the same rasteriser the game uses, and lays them out on
 // one PNG sheet with a light checkerboard behind each, so artists can see them as the game will.
-// PNG files (screenshots) can go on the sheet too, scaled to their box.
+// PNG files (screenshots) can go on the sheet too, scaled to their box, and any picture can have a
+// label written under it.
 //
-//   sprite_sheet OUT.png FILE.svg[:WxH] FILE.png[:WxH] ...
+//   sprite_sheet OUT.png FILE.svg[:WxH][=LABEL] FILE.png[:WxH][=LABEL] ...
 //
 // Each sprite is drawn at W x H pixels (default: the size its SVG declares), fitted inside that box
 // with its aspect kept, as the game's pieces show them.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,10 +22,18 @@ namespace {
 struct Entry {
     std::string file;
     int width = 0, height = 0;  // 0: the SVG's own size
+    std::string label;
 };
 
-Entry Parse(const std::string& argument) {
-    Entry entry{argument};
+constexpr int kLabelHeight = 26;
+
+Entry Parse(std::string argument) {
+    std::string label;
+    if (const auto equals = argument.find('='); equals != std::string::npos) {
+        label = argument.substr(equals + 1);
+        argument = argument.substr(0, equals);
+    }
+    Entry entry{argument, 0, 0, label};
     const auto colon = argument.rfind(':');
     const auto x = colon == std::string::npos ? std::string::npos : argument.find('x', colon);
     if (colon != std::string::npos && x != std::string::npos) {
@@ -69,15 +79,17 @@ SDL_Surface* Rasterise(const Entry& entry) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: sprite_sheet OUT.png FILE.svg[:WxH] ...\n");
+        std::fprintf(stderr, "usage: sprite_sheet OUT.png FILE.svg|FILE.png[:WxH][=LABEL] ...\n");
         return 2;
     }
     SDL_Init(0);
     IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    TTF_Font* font = TTF_OpenFont(SNAILBRAIN_FONT_BOLD, 18);
     std::vector<SDL_Surface*> pictures;
     int sheetWidth = 16, rowHeight = 0, x = 16, y = 16, status = 0;
     constexpr int kMaxWidth = 1600;
-    struct Placed { SDL_Surface* surface; int x, y; };
+    struct Placed { SDL_Surface* surface; int x, y; std::string label; };
     std::vector<Placed> placed;
     for (int i = 2; i < argc; ++i) {
         const Entry entry = Parse(argv[i]);
@@ -92,10 +104,10 @@ int main(int argc, char** argv) {
             y += rowHeight + 16;
             rowHeight = 0;
         }
-        placed.push_back({surface, x, y});
+        placed.push_back({surface, x, y, entry.label});
         x += surface->w + 16;
         sheetWidth = std::max(sheetWidth, x);
-        rowHeight = std::max(rowHeight, surface->h);
+        rowHeight = std::max(rowHeight, surface->h + (entry.label.empty() ? 0 : kLabelHeight));
     }
     const int sheetHeight = y + rowHeight + 16;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheetWidth, sheetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -110,6 +122,13 @@ int main(int argc, char** argv) {
             }
         SDL_Rect at{p.x, p.y, p.surface->w, p.surface->h};
         SDL_BlitSurface(p.surface, nullptr, sheet, &at);
+        if (!p.label.empty() && font) {
+            if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, p.label.c_str(), SDL_Color{0x1F, 0x2A, 0x4D, 255})) {
+                SDL_Rect under{p.x + (p.surface->w - text->w) / 2, p.y + p.surface->h + 3, text->w, text->h};
+                SDL_BlitSurface(text, nullptr, sheet, &under);
+                SDL_FreeSurface(text);
+            }
+        }
         SDL_FreeSurface(p.surface);
     }
     if (IMG_SavePNG(sheet, argv[1]) != 0) {
@@ -117,6 +136,8 @@ int main(int argc, char** argv) {
         status = 1;
     }
     SDL_FreeSurface(sheet);
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
     IMG_Quit();
     SDL_Quit();
     return status;
