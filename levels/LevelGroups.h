@@ -8,6 +8,8 @@
 
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level34/BuildLevel34.h"
+#include "levels/level95/BuildLevel95.h"
 
 namespace level_groups {
 
@@ -31,7 +33,7 @@ inline constexpr std::array kGroups{
     LevelGroup{20, 5, NotBuiltYet},
     LevelGroup{28, 6, NotBuiltYet},
     LevelGroup{29, 7, NotBuiltYet},
-    LevelGroup{34, 8, NotBuiltYet},
+    LevelGroup{34, 8, BuildLevel34},
     LevelGroup{39, 9, NotBuiltYet},
     LevelGroup{40, 10, NotBuiltYet},
     LevelGroup{37, 11, NotBuiltYet},
@@ -41,7 +43,7 @@ inline constexpr std::array kGroups{
     LevelGroup{46, 15, NotBuiltYet},
     LevelGroup{48, 16, NotBuiltYet},
     LevelGroup{49, 17, NotBuiltYet},
-    LevelGroup{95, 18, NotBuiltYet},
+    LevelGroup{95, 18, BuildLevel95},
     LevelGroup{59, 19, NotBuiltYet},
     LevelGroup{55, 20, NotBuiltYet},
     LevelGroup{65, 21, NotBuiltYet},
