@@ -8,6 +8,7 @@
 
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level40/BuildLevel40.h"
 
 namespace level_groups {
 
@@ -33,7 +34,7 @@ inline constexpr std::array kGroups{
     LevelGroup{29, 7, NotBuiltYet},
     LevelGroup{34, 8, NotBuiltYet},
     LevelGroup{39, 9, NotBuiltYet},
-    LevelGroup{40, 10, NotBuiltYet},
+    LevelGroup{40, 10, BuildLevel40},
     LevelGroup{37, 11, NotBuiltYet},
     LevelGroup{38, 12, NotBuiltYet},
     LevelGroup{36, 13, NotBuiltYet},
