@@ -9,6 +9,7 @@
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level40/BuildLevel40.h"
+#include "levels/level46/BuildLevel46.h"
 
 namespace level_groups {
 
@@ -39,7 +40,7 @@ inline constexpr std::array kGroups{
     LevelGroup{38, 12, NotBuiltYet},
     LevelGroup{36, 13, NotBuiltYet},
     LevelGroup{33, 14, NotBuiltYet},
-    LevelGroup{46, 15, NotBuiltYet},
+    LevelGroup{46, 15, BuildLevel46},
     LevelGroup{48, 16, NotBuiltYet},
     LevelGroup{49, 17, NotBuiltYet},
     LevelGroup{95, 18, NotBuiltYet},
