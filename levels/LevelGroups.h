@@ -10,6 +10,7 @@
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
+#include "levels/level49/BuildLevel49.h"
 
 namespace level_groups {
 
@@ -42,7 +43,7 @@ inline constexpr std::array kGroups{
     LevelGroup{33, 14, NotBuiltYet},
     LevelGroup{46, 15, BuildLevel46},
     LevelGroup{48, 16, NotBuiltYet},
-    LevelGroup{49, 17, NotBuiltYet},
+    LevelGroup{49, 17, BuildLevel49},
     LevelGroup{95, 18, NotBuiltYet},
     LevelGroup{59, 19, NotBuiltYet},
     LevelGroup{55, 20, NotBuiltYet},
