@@ -9,6 +9,9 @@
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level34/BuildLevel34.h"
+#include "levels/level40/BuildLevel40.h"
+#include "levels/level46/BuildLevel46.h"
+#include "levels/level49/BuildLevel49.h"
 #include "levels/level95/BuildLevel95.h"
 
 namespace level_groups {
@@ -35,14 +38,14 @@ inline constexpr std::array kGroups{
     LevelGroup{29, 7, NotBuiltYet},
     LevelGroup{34, 8, BuildLevel34},
     LevelGroup{39, 9, NotBuiltYet},
-    LevelGroup{40, 10, NotBuiltYet},
+    LevelGroup{40, 10, BuildLevel40},
     LevelGroup{37, 11, NotBuiltYet},
     LevelGroup{38, 12, NotBuiltYet},
     LevelGroup{36, 13, NotBuiltYet},
     LevelGroup{33, 14, NotBuiltYet},
-    LevelGroup{46, 15, NotBuiltYet},
+    LevelGroup{46, 15, BuildLevel46},
     LevelGroup{48, 16, NotBuiltYet},
-    LevelGroup{49, 17, NotBuiltYet},
+    LevelGroup{49, 17, BuildLevel49},
     LevelGroup{95, 18, BuildLevel95},
     LevelGroup{59, 19, NotBuiltYet},
     LevelGroup{55, 20, NotBuiltYet},
