@@ -8,6 +8,11 @@
 
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level20/BuildLevel20.h"
+#include "levels/level28/BuildLevel28.h"
+#include "levels/level33/BuildLevel33.h"
+#include "levels/level5/BuildLevel5.h"
+#include "levels/level6/BuildLevel6.h"
 
 namespace level_groups {
 
@@ -25,11 +30,11 @@ inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 inline constexpr std::array kGroups{
     LevelGroup{10, 0, BuildLevel10},
     LevelGroup{11, 1, NotBuiltYet},
-    LevelGroup{5, 2, NotBuiltYet},
+    LevelGroup{5, 2, BuildLevel5},
     LevelGroup{15, 3, NotBuiltYet},
-    LevelGroup{6, 4, NotBuiltYet},
-    LevelGroup{20, 5, NotBuiltYet},
-    LevelGroup{28, 6, NotBuiltYet},
+    LevelGroup{6, 4, BuildLevel6},
+    LevelGroup{20, 5, BuildLevel20},
+    LevelGroup{28, 6, BuildLevel28},
     LevelGroup{29, 7, NotBuiltYet},
     LevelGroup{34, 8, NotBuiltYet},
     LevelGroup{39, 9, NotBuiltYet},
@@ -37,7 +42,7 @@ inline constexpr std::array kGroups{
     LevelGroup{37, 11, NotBuiltYet},
     LevelGroup{38, 12, NotBuiltYet},
     LevelGroup{36, 13, NotBuiltYet},
-    LevelGroup{33, 14, NotBuiltYet},
+    LevelGroup{33, 14, BuildLevel33},
     LevelGroup{46, 15, NotBuiltYet},
     LevelGroup{48, 16, NotBuiltYet},
     LevelGroup{49, 17, NotBuiltYet},
