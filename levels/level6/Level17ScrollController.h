@@ -22,5 +22,7 @@ public:
 
 private:
     levels::Swipe swipe;
-    bool active = true;  // a swipe is being judged
+    // A swipe is being judged: only from a press made while play was on, so a finger already down
+    // when play comes back is not judged from some earlier press point.
+    bool active = false;
 };
