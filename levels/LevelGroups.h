@@ -7,7 +7,12 @@
 #include <cstddef>
 
 #include "levels/LevelKit.h"
+#include "levels/level5/BuildLevel5.h"
+#include "levels/level6/BuildLevel6.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level20/BuildLevel20.h"
+#include "levels/level28/BuildLevel28.h"
+#include "levels/level33/BuildLevel33.h"
 #include "levels/level34/BuildLevel34.h"
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
@@ -30,11 +35,11 @@ inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 inline constexpr std::array kGroups{
     LevelGroup{10, 0, BuildLevel10},
     LevelGroup{11, 1, NotBuiltYet},
-    LevelGroup{5, 2, NotBuiltYet},
+    LevelGroup{5, 2, BuildLevel5},
     LevelGroup{15, 3, NotBuiltYet},
-    LevelGroup{6, 4, NotBuiltYet},
-    LevelGroup{20, 5, NotBuiltYet},
-    LevelGroup{28, 6, NotBuiltYet},
+    LevelGroup{6, 4, BuildLevel6},
+    LevelGroup{20, 5, BuildLevel20},
+    LevelGroup{28, 6, BuildLevel28},
     LevelGroup{29, 7, NotBuiltYet},
     LevelGroup{34, 8, BuildLevel34},
     LevelGroup{39, 9, NotBuiltYet},
@@ -42,7 +47,7 @@ inline constexpr std::array kGroups{
     LevelGroup{37, 11, NotBuiltYet},
     LevelGroup{38, 12, NotBuiltYet},
     LevelGroup{36, 13, NotBuiltYet},
-    LevelGroup{33, 14, NotBuiltYet},
+    LevelGroup{33, 14, BuildLevel33},
     LevelGroup{46, 15, BuildLevel46},
     LevelGroup{48, 16, NotBuiltYet},
     LevelGroup{49, 17, BuildLevel49},
