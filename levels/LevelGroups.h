@@ -8,6 +8,9 @@
 
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level36/BuildLevel36.h"
+#include "levels/level37/BuildLevel37.h"
+#include "levels/level38/BuildLevel38.h"
 
 namespace level_groups {
 
@@ -34,9 +37,9 @@ inline constexpr std::array kGroups{
     LevelGroup{34, 8, NotBuiltYet},
     LevelGroup{39, 9, NotBuiltYet},
     LevelGroup{40, 10, NotBuiltYet},
-    LevelGroup{37, 11, NotBuiltYet},
-    LevelGroup{38, 12, NotBuiltYet},
-    LevelGroup{36, 13, NotBuiltYet},
+    LevelGroup{37, 11, BuildLevel37},
+    LevelGroup{38, 12, BuildLevel38},
+    LevelGroup{36, 13, BuildLevel36},
     LevelGroup{33, 14, NotBuiltYet},
     LevelGroup{46, 15, NotBuiltYet},
     LevelGroup{48, 16, NotBuiltYet},
