@@ -14,6 +14,9 @@
 #include "levels/level28/BuildLevel28.h"
 #include "levels/level33/BuildLevel33.h"
 #include "levels/level34/BuildLevel34.h"
+#include "levels/level36/BuildLevel36.h"
+#include "levels/level37/BuildLevel37.h"
+#include "levels/level38/BuildLevel38.h"
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
 #include "levels/level49/BuildLevel49.h"
@@ -44,9 +47,9 @@ inline constexpr std::array kGroups{
     LevelGroup{34, 8, BuildLevel34},
     LevelGroup{39, 9, NotBuiltYet},
     LevelGroup{40, 10, BuildLevel40},
-    LevelGroup{37, 11, NotBuiltYet},
-    LevelGroup{38, 12, NotBuiltYet},
-    LevelGroup{36, 13, NotBuiltYet},
+    LevelGroup{37, 11, BuildLevel37},
+    LevelGroup{38, 12, BuildLevel38},
+    LevelGroup{36, 13, BuildLevel36},
     LevelGroup{33, 14, BuildLevel33},
     LevelGroup{46, 15, BuildLevel46},
     LevelGroup{48, 16, NotBuiltYet},
