@@ -8,6 +8,7 @@
 
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level11/BuildLevel11.h"
 
 namespace level_groups {
 
@@ -24,7 +25,7 @@ inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 
 inline constexpr std::array kGroups{
     LevelGroup{10, 0, BuildLevel10},
-    LevelGroup{11, 1, NotBuiltYet},
+    LevelGroup{11, 1, BuildLevel11},
     LevelGroup{5, 2, NotBuiltYet},
     LevelGroup{15, 3, NotBuiltYet},
     LevelGroup{6, 4, NotBuiltYet},
