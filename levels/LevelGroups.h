@@ -9,6 +9,7 @@
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level11/BuildLevel11.h"
+#include "levels/level29/BuildLevel29.h"
 
 namespace level_groups {
 
@@ -31,7 +32,7 @@ inline constexpr std::array kGroups{
     LevelGroup{6, 4, NotBuiltYet},
     LevelGroup{20, 5, NotBuiltYet},
     LevelGroup{28, 6, NotBuiltYet},
-    LevelGroup{29, 7, NotBuiltYet},
+    LevelGroup{29, 7, BuildLevel29},
     LevelGroup{34, 8, NotBuiltYet},
     LevelGroup{39, 9, NotBuiltYet},
     LevelGroup{40, 10, NotBuiltYet},

@@ -12,7 +12,7 @@ engine::Vec3 Top(const engine::GameObject& marker) {
 
 }  // namespace
 
-void Level11DragVegetable::Awake() { RegisterOperation("setInitPos", [this] { setInitPos(); }); }
+Level11DragVegetable::Level11DragVegetable() { RegisterOperation("setInitPos", [this] { setInitPos(); }); }
 
 void Level11DragVegetable::setInitPos() { vegetable->transform().SetPosition(vegetableRef->transform().position()); }
 

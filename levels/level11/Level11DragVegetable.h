@@ -26,7 +26,9 @@ public:
     void setInitPos();
     bool isMoving() const { return moving; }
 
-    void Awake() override;
+    // Registered at construction: the level controller's activation step may reset this child
+    // before the child itself has woken.
+    Level11DragVegetable();
     void OnMouseDown() override;
     void OnMouseDrag() override;
     void Update() override;
