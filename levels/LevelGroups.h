@@ -9,6 +9,7 @@
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level11/BuildLevel11.h"
+#include "levels/level15/BuildLevel15.h"
 #include "levels/level29/BuildLevel29.h"
 
 namespace level_groups {
@@ -28,7 +29,7 @@ inline constexpr std::array kGroups{
     LevelGroup{10, 0, BuildLevel10},
     LevelGroup{11, 1, BuildLevel11},
     LevelGroup{5, 2, NotBuiltYet},
-    LevelGroup{15, 3, NotBuiltYet},
+    LevelGroup{15, 3, BuildLevel15},
     LevelGroup{6, 4, NotBuiltYet},
     LevelGroup{20, 5, NotBuiltYet},
     LevelGroup{28, 6, NotBuiltYet},
