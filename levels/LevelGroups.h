@@ -10,8 +10,11 @@
 #include "levels/level5/BuildLevel5.h"
 #include "levels/level6/BuildLevel6.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level11/BuildLevel11.h"
+#include "levels/level15/BuildLevel15.h"
 #include "levels/level20/BuildLevel20.h"
 #include "levels/level28/BuildLevel28.h"
+#include "levels/level29/BuildLevel29.h"
 #include "levels/level33/BuildLevel33.h"
 #include "levels/level34/BuildLevel34.h"
 #include "levels/level36/BuildLevel36.h"
@@ -37,13 +40,13 @@ inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 
 inline constexpr std::array kGroups{
     LevelGroup{10, 0, BuildLevel10},
-    LevelGroup{11, 1, NotBuiltYet},
+    LevelGroup{11, 1, BuildLevel11},
     LevelGroup{5, 2, BuildLevel5},
-    LevelGroup{15, 3, NotBuiltYet},
+    LevelGroup{15, 3, BuildLevel15},
     LevelGroup{6, 4, BuildLevel6},
     LevelGroup{20, 5, BuildLevel20},
     LevelGroup{28, 6, BuildLevel28},
-    LevelGroup{29, 7, NotBuiltYet},
+    LevelGroup{29, 7, BuildLevel29},
     LevelGroup{34, 8, BuildLevel34},
     LevelGroup{39, 9, NotBuiltYet},
     LevelGroup{40, 10, BuildLevel40},

@@ -24,7 +24,7 @@ protected:
         return *h.Find("Level46ButterfliesController").GetComponent<Level46ButterfliesController>();
     }
     Level46ButterflyController& butterfly(int i) {
-        return *h.Find("butterflies" + std::to_string(i)).GetComponent<Level46ButterflyController>();
+        return *h.Find("Level46/butterflies" + std::to_string(i)).GetComponent<Level46ButterflyController>();
     }
     engine::Vec3 At(int i) { return butterfly(i).butterfly->transform().position(); }
     engine::Vec3 Marker(int i) { return butterfly(i).butterflyRef->transform().position(); }
