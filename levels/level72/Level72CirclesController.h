@@ -9,13 +9,13 @@
 
 class Level72CirclesController : public engine::Behaviour {
 public:
-    static constexpr float kShrinkDelay = 2;     // seconds from the reset
+    static constexpr float kShrinkDelay = 2;      // seconds from the reset
     static constexpr float kShrinkSpeed = 0.75f;  // scale units per second
 
-    engine::GameObject* circle1 = nullptr;       // the ball that shrinks; its box collider takes the win
-    engine::GameObject* circle2 = nullptr;       // the hoop, which nothing here touches
+    engine::GameObject* circle1 = nullptr;        // the ball that shrinks; its box collider takes the win
+    engine::GameObject* circle2 = nullptr;        // the hoop, which nothing here touches
     engine::GameObject* shrinkTowards = nullptr;  // its scale is the ball's size at the end
-    engine::GameObject* initSize = nullptr;      // its scale is the ball's size at the start
+    engine::GameObject* initSize = nullptr;       // its scale is the ball's size at the start
     bool shrinking = false;
 
     Level72CirclesController();
