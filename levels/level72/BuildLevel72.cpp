@@ -29,12 +29,13 @@ void BuildLevel72(const level_kit::GroupBuild& build) {
     }
 
     // The ball's sizes at the start and at the end, as the scales of two markers: 3.4 world units
-    // across, then 1.3, which passes through the hoop's 1.6 opening. The way between them is
-    // 0.62 x sqrt(2) scale units long: about 1.2 s at 0.75 a second.
+    // across, then 1.46, just inside the hoop's 1.56 opening, so that it seems to fit only once it
+    // has stopped. The way between them is 0.57 x sqrt(2) scale units long: about 1.1 s at 0.75 a
+    // second.
     engine::GameObject& initSize = level_kit::Marker(build, "initSize", kHoopCentre);
     initSize.transform().localScale = {1, 1, 1};
     engine::GameObject& shrinkTowards = level_kit::Marker(build, "shrinkTowards", kHoopCentre);
-    shrinkTowards.transform().localScale = {0.38f, 0.38f, 1};
+    shrinkTowards.transform().localScale = {0.43f, 0.43f, 1};
 
     engine::GameObject& circle1 = Sprite(build, "circle1", {.file = "level72_ball.svg",
                                                             .at = kHoopCentre,

@@ -44,7 +44,7 @@ TEST_F(Level72Test, TheBallKeepsItsSizeForTwoSecondsThenShrinksInAStraightLineAt
     // Once started, the ball has come 0.75 scale units a second along the line to its end size.
     const engine::Vec3 from = Scale("initSize"), to = Scale("shrinkTowards");
     const engine::Vec3 way = (to - from) * (1 / engine::Length(to - from));
-    h.Run("wait 0.55");  // 2.5 s: between a third and a half of the way in
+    h.Run("wait 0.55");  // 2.5 s: about halfway
     const engine::Vec3 now = Scale("circle1");
     const float gone = engine::Length(now - from);
     EXPECT_NEAR(gone, 0.75f * 0.5f, 0.75f * 2 / 60.0f);  // within two frames of the start
