@@ -23,6 +23,9 @@
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
 #include "levels/level49/BuildLevel49.h"
+#include "levels/level71/BuildLevel71.h"
+#include "levels/level72/BuildLevel72.h"
+#include "levels/level73/BuildLevel73.h"
 #include "levels/level95/BuildLevel95.h"
 
 namespace level_groups {
@@ -61,9 +64,9 @@ inline constexpr std::array kGroups{
     LevelGroup{59, 19, NotBuiltYet},
     LevelGroup{55, 20, NotBuiltYet},
     LevelGroup{65, 21, NotBuiltYet},
-    LevelGroup{71, 22, NotBuiltYet},
-    LevelGroup{72, 23, NotBuiltYet},
-    LevelGroup{73, 24, NotBuiltYet},
+    LevelGroup{71, 22, BuildLevel71},
+    LevelGroup{72, 23, BuildLevel72},
+    LevelGroup{73, 24, BuildLevel73},
 };
 
 // The row of a level number, or null for a level without a group of its own.
