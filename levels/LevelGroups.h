@@ -8,6 +8,10 @@
 
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
+#include "levels/level48/BuildLevel48.h"
+#include "levels/level55/BuildLevel55.h"
+#include "levels/level59/BuildLevel59.h"
+#include "levels/level65/BuildLevel65.h"
 
 namespace level_groups {
 
@@ -39,12 +43,12 @@ inline constexpr std::array kGroups{
     LevelGroup{36, 13, NotBuiltYet},
     LevelGroup{33, 14, NotBuiltYet},
     LevelGroup{46, 15, NotBuiltYet},
-    LevelGroup{48, 16, NotBuiltYet},
+    LevelGroup{48, 16, BuildLevel48},
     LevelGroup{49, 17, NotBuiltYet},
     LevelGroup{95, 18, NotBuiltYet},
-    LevelGroup{59, 19, NotBuiltYet},
-    LevelGroup{55, 20, NotBuiltYet},
-    LevelGroup{65, 21, NotBuiltYet},
+    LevelGroup{59, 19, BuildLevel59},
+    LevelGroup{55, 20, BuildLevel55},
+    LevelGroup{65, 21, BuildLevel65},
     LevelGroup{71, 22, NotBuiltYet},
     LevelGroup{72, 23, NotBuiltYet},
     LevelGroup{73, 24, NotBuiltYet},
