@@ -22,7 +22,11 @@
 #include "levels/level38/BuildLevel38.h"
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
+#include "levels/level48/BuildLevel48.h"
 #include "levels/level49/BuildLevel49.h"
+#include "levels/level55/BuildLevel55.h"
+#include "levels/level59/BuildLevel59.h"
+#include "levels/level65/BuildLevel65.h"
 #include "levels/level71/BuildLevel71.h"
 #include "levels/level72/BuildLevel72.h"
 #include "levels/level73/BuildLevel73.h"
@@ -58,12 +62,12 @@ inline constexpr std::array kGroups{
     LevelGroup{36, 13, BuildLevel36},
     LevelGroup{33, 14, BuildLevel33},
     LevelGroup{46, 15, BuildLevel46},
-    LevelGroup{48, 16, NotBuiltYet},
+    LevelGroup{48, 16, BuildLevel48},
     LevelGroup{49, 17, BuildLevel49},
     LevelGroup{95, 18, BuildLevel95},
-    LevelGroup{59, 19, NotBuiltYet},
-    LevelGroup{55, 20, NotBuiltYet},
-    LevelGroup{65, 21, NotBuiltYet},
+    LevelGroup{59, 19, BuildLevel59},
+    LevelGroup{55, 20, BuildLevel55},
+    LevelGroup{65, 21, BuildLevel65},
     LevelGroup{71, 22, BuildLevel71},
     LevelGroup{72, 23, BuildLevel72},
     LevelGroup{73, 24, BuildLevel73},

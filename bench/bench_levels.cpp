@@ -1,0 +1,66 @@
+// Frame cost of the busiest level scene: level 59, six bubbles, the OK button and a bomb whose
+// countdown ticks every second, on the real game headless. Goal: under 50 us of frame logic a frame
+// and no heap allocation in a steady frame (the tick frames included).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "catalogue/XmlController.h"
+#include "engine/automation/ScriptConsole.h"
+#include "engine/runtime/Runtime.h"
+#include "levels/level59/Level59BombController.h"
+#include "scene/ConsoleCommands.h"
+#include "scene/MainScene.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(SNAILBRAIN_SOURCE_DIR) / "assets";
+
+void BM_BombLevelFrame(benchmark::State& state) {
+    const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-levels.txt";
+    std::filesystem::remove(prefs);
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.assetsDir = kAssets;
+    options.preferencesFile = prefs;
+    options.seed = 1;
+    engine::Runtime runtime(options);
+    XmlController::UseResources(&runtime.resources());
+    main_scene::Register(runtime.scene());
+    std::ostringstream out, err;
+    engine::ScriptConsole console(runtime, out, err);
+    AddGameCommands(console);
+    runtime.scene().LoadScene(main_scene::kName);
+    for (const char* line : {"wait 1.8", "tap PlayButton", "wait 0.6", "goto 59", "wait 0.5", "tap bubbles1"})
+        console.RunLine(line);
+
+    // The countdown keeps running, but from far enough up that it never reaches 0 during the run:
+    // a loss stages the level again, which is not a steady frame.
+    auto& bomb = *console.Resolve("Level59BombController", false).GetComponent<Level59BombController>();
+    bomb.initCount = 1000000;
+    bomb.reset();
+    for (int i = 0; i < 180; ++i) runtime.Step(1.0f / 60);  // three ticks: warm and steady
+
+    const long allocationsBefore = bench_support::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        runtime.Step(1.0f / 60);
+        ++frames;
+    }
+    const long allocations = bench_support::AllocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
+    state.counters["ticks"] = static_cast<double>(1000000 - bomb.count);
+    if (bomb.count == bomb.initCount) state.SkipWithError("the countdown did not run");
+    XmlController::ResetForTests();
+    std::filesystem::remove(prefs);
+}
+BENCHMARK(BM_BombLevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

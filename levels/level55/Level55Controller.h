@@ -1,0 +1,30 @@
+#pragma once
+// Level 55: drag the dog along its path to the kennel before the bomb goes off. The level controller
+// sits on the level group's object; it holds the play flag and reports the outcome.
+#include "engine/core/Behaviour.h"
+#include "levels/protocol/PlayFlag.h"
+
+class GameController;
+class Level55BombController;
+class Level55DogController;
+
+class Level55Controller : public engine::Behaviour {
+public:
+    GameController* gameController = nullptr;
+    Level55DogController* dogController = nullptr;
+    Level55BombController* bombController = nullptr;
+
+    bool canPlay() const { return m_play.canPlay(); }
+    void win() { m_play.Win(gameController); }
+    void lose() { m_play.Lose(*this, gameController); }
+    void stop() { m_play.Stop(*this); }
+    void play() { m_play.Play(); }
+
+    // The activation step: play on, the dog back at the start of its path, the bomb back at 15.
+    void OnEnable() override;
+    // Play off and the bomb's countdown called off, so it never reports for a level off the screen.
+    void OnDisable() override;
+
+private:
+    levels::PlayFlag m_play;
+};
