@@ -9,6 +9,7 @@
 #include "levels/LevelKit.h"
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level34/BuildLevel34.h"
+#include "levels/level39/BuildLevel39.h"
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
 #include "levels/level49/BuildLevel49.h"
@@ -37,7 +38,7 @@ inline constexpr std::array kGroups{
     LevelGroup{28, 6, NotBuiltYet},
     LevelGroup{29, 7, NotBuiltYet},
     LevelGroup{34, 8, BuildLevel34},
-    LevelGroup{39, 9, NotBuiltYet},
+    LevelGroup{39, 9, BuildLevel39},
     LevelGroup{40, 10, BuildLevel40},
     LevelGroup{37, 11, NotBuiltYet},
     LevelGroup{38, 12, NotBuiltYet},
