@@ -20,6 +20,7 @@
 #include "levels/level36/BuildLevel36.h"
 #include "levels/level37/BuildLevel37.h"
 #include "levels/level38/BuildLevel38.h"
+#include "levels/level39/BuildLevel39.h"
 #include "levels/level40/BuildLevel40.h"
 #include "levels/level46/BuildLevel46.h"
 #include "levels/level48/BuildLevel48.h"
@@ -55,7 +56,7 @@ inline constexpr std::array kGroups{
     LevelGroup{28, 6, BuildLevel28},
     LevelGroup{29, 7, BuildLevel29},
     LevelGroup{34, 8, BuildLevel34},
-    LevelGroup{39, 9, NotBuiltYet},
+    LevelGroup{39, 9, BuildLevel39},
     LevelGroup{40, 10, BuildLevel40},
     LevelGroup{37, 11, BuildLevel37},
     LevelGroup{38, 12, BuildLevel38},
