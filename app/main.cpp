@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "scene/ConsoleCommands.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/runtime/Runtime.h"
+#include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
 
 namespace {
@@ -93,7 +93,8 @@ CommandLine Parse(int argc, char** argv) {
             const std::string seconds = value(i, "--screenshot");
             char* end = nullptr;
             const float s = std::strtof(seconds.c_str(), &end);
-            if (seconds.empty() || *end || !(s >= 0) || s > 3600) Usage("--screenshot takes SECONDS and FILE");
+            if (seconds.empty() || *end || !(s >= 0) || s > 3600)
+                Usage("--screenshot takes SECONDS and FILE");
             line.screenshotSeconds = s;
             line.screenshotFile = value(i, "--screenshot");
         } else if (arg == "--script") {
@@ -128,7 +129,8 @@ int Run(const CommandLine& line) {
         for (int i = 0; i < frames && !runtime.application().quitRequested(); ++i) runtime.Step(1.0f / 60);
         std::string error;
         if (!runtime.Screenshot(line.screenshotFile, &error)) {
-            std::cerr << "snailbrain: cannot write the screenshot '" << line.screenshotFile << "': " << error << "\n";
+            std::cerr << "snailbrain: cannot write the screenshot '" << line.screenshotFile << "': " << error
+                      << "\n";
             return 1;
         }
         return 0;

@@ -4,26 +4,26 @@
 // heap allocation in a steady-state frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 
-
 namespace {
 
 struct PassCounter : engine::Behaviour {
     int passes = 0;
-    void Awake() override { RegisterOperation("OnPass", [this] { ++passes; }); }
+    void Awake() override {
+        RegisterOperation("OnPass", [this] { ++passes; });
+    }
 };
 
 void BM_AnimationFrame(benchmark::State& state) {
@@ -50,7 +50,8 @@ void BM_AnimationFrame(benchmark::State& state) {
             AnimationClip("Grow", 0.25f).Scale("", {{0, {0, 0}}, {0.25f, {1, 1}}}));
         const auto shrink = std::make_shared<const AnimationClip>(
             AnimationClip("Shrink", 0.2f).Scale("", {{0, {1, 1}}, {0.2f, {0, 0}}}));
-        const auto rest = std::make_shared<const AnimationClip>(AnimationClip("Rest", 0).Scale("", {{0, {0, 0}}}));
+        const auto rest =
+            std::make_shared<const AnimationClip>(AnimationClip("Rest", 0).Scale("", {{0, {0, 0}}}));
         for (int i = 0; i < 50; ++i) {
             auto& piece = s.CreateObject("Piece" + std::to_string(i), &canvas);
             piece.AddComponent<engine::Image>();

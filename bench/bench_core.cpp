@@ -3,21 +3,21 @@
 // allocation in a steady-state frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Scene.h"
-
 
 namespace {
 
 struct Busy : engine::Behaviour {
     float value = 0;
     int calls = 0;
-    void Awake() override { RegisterOperation("tick", [this] { ++calls; }); }
+    void Awake() override {
+        RegisterOperation("tick", [this] { ++calls; });
+    }
     void Update() override { value += scene().time().deltaTime; }
     void FixedUpdate() override { value -= scene().time().Delta() * 0.5f; }
     engine::Routine Pulse(float period) {
@@ -42,7 +42,8 @@ void BM_CoreFrame(benchmark::State& state) {
         }
     });
     scene.LoadScene("Bench");
-    for (std::size_t i = 0; i < 200; ++i) busy[i]->StartCoroutine(busy[i]->Pulse(0.05f + 0.001f * static_cast<float>(i)));
+    for (std::size_t i = 0; i < 200; ++i)
+        busy[i]->StartCoroutine(busy[i]->Pulse(0.05f + 0.001f * static_cast<float>(i)));
     // 200 repeating delayed calls stay pending for ever; they fall due now and then.
     for (std::size_t i = 0; i < 200; ++i)
         busy[500 + i]->InvokeRepeating("tick", 0.1f, 0.25f + 0.01f * static_cast<float>(i));

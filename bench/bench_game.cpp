@@ -106,8 +106,8 @@ void BM_ProcessStartAndExit(benchmark::State& state) {
     const auto script = dir / "snailbrain-bench-quit.script";
     std::ofstream(script) << "quit\n";
     for (auto _ : state) {
-        const int status = RunGame({SNAILBRAIN_EXECUTABLE, "--headless", "--prefs", (dir / "snailbrain-bench.prefs").string(),
-                                    "--script", script.string()},
+        const int status = RunGame({SNAILBRAIN_EXECUTABLE, "--headless", "--prefs",
+                                    (dir / "snailbrain-bench.prefs").string(), "--script", script.string()},
                                    nullptr);
         if (status != 0) state.SkipWithError("the game did not run");
     }
@@ -118,9 +118,10 @@ BENCHMARK(BM_ProcessStartAndExit)->Unit(benchmark::kMillisecond)->Iterations(5)-
 void BM_ProcessStartToScreenshotWritten(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path();
     for (auto _ : state) {
-        const int status = RunGame({SNAILBRAIN_EXECUTABLE, "--headless", "--prefs", (dir / "snailbrain-bench.prefs").string(),
-                                    "--screenshot", "0", (dir / "snailbrain-bench.png").string()},
-                                   nullptr);
+        const int status = RunGame(
+            {SNAILBRAIN_EXECUTABLE, "--headless", "--prefs", (dir / "snailbrain-bench.prefs").string(),
+             "--screenshot", "0", (dir / "snailbrain-bench.png").string()},
+            nullptr);
         if (status != 0) state.SkipWithError("the game did not run");
     }
 }
@@ -131,16 +132,19 @@ void BM_PeakMemoryMenuAndTenLevels(benchmark::State& state) {
     const auto script = dir / "snailbrain-bench.script";
     {
         std::ofstream out(script);
-        out << "wait 1.8\nscreenshot " << (dir / "snailbrain-bench-menu.png").string() << "\ntap PlayButton\nwait 0.6\n";
+        out << "wait 1.8\nscreenshot " << (dir / "snailbrain-bench-menu.png").string()
+            << "\ntap PlayButton\nwait 0.6\n";
         for (int level = 2; level <= 11; ++level)
-            out << "goto " << level << "\nwait 0.5\nscreenshot " << (dir / "snailbrain-bench-level.png").string() << "\n";
+            out << "goto " << level << "\nwait 0.5\nscreenshot "
+                << (dir / "snailbrain-bench-level.png").string() << "\n";
     }
     long peak = 0;
     for (auto _ : state) {
         std::filesystem::remove(dir / "snailbrain-bench-mem.prefs");
-        const int status = RunGame({SNAILBRAIN_EXECUTABLE, "--headless", "--prefs", (dir / "snailbrain-bench-mem.prefs").string(),
-                                    "--script", script.string()},
-                                   &peak);
+        const int status =
+            RunGame({SNAILBRAIN_EXECUTABLE, "--headless", "--prefs",
+                     (dir / "snailbrain-bench-mem.prefs").string(), "--script", script.string()},
+                    &peak);
         if (status != 0) state.SkipWithError("the script failed");
     }
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;

@@ -3,12 +3,11 @@
 // and no heap allocation in a steady frame (the tick frames included).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
-
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "bench/AllocationCounter.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/runtime/Runtime.h"

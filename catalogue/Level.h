@@ -6,7 +6,7 @@
 #include <vector>
 
 struct Level {
-    std::string levelNumber;           // decimal text; the number shown and the key of the level's set-up
+    std::string levelNumber;  // decimal text; the number shown and the key of the level's set-up
     std::string question;
     std::string extra;                 // carried with the record, read by nothing
     std::vector<std::string> Answers;  // printed answers in button order, at most four

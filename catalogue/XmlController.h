@@ -14,12 +14,12 @@ class Resources;
 // A catalogue that cannot be used: the resource is missing, is not well-formed XML, or lacks the
 // elements every catalogue has. The message names the resource and says what is wrong with it.
 class CatalogueError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class XmlController {
-public:
+  public:
     XmlController() = delete;
 
     // Where text resources come from. The resources object must outlive every later load.
@@ -40,7 +40,7 @@ public:
     // Forgets the loaded catalogue and the resource source.
     static void ResetForTests();
 
-private:
+  private:
     static constexpr std::string_view xmlLocation = "Levels";
 
     static inline const engine::Resources* resources = nullptr;

@@ -78,7 +78,8 @@ void GameController::SetLevelNumber() {
 }
 
 void GameController::SetHelpSolution() {
-    if (const Level* level = CurrentLevel(); level && _helpAnswerText) _helpAnswerText->text = level->solution;
+    if (const Level* level = CurrentLevel(); level && _helpAnswerText)
+        _helpAnswerText->text = level->solution;
 }
 
 void GameController::SeeHint() { m_uiController->UIPopUpSolution(true); }
@@ -91,7 +92,9 @@ int GameController::AnswerCodeOf(const std::string& name) {
     return -5;
 }
 
-void GameController::OnAnswerClick(const engine::GameObject& selected) { CheckAnswer(AnswerCodeOf(selected.name())); }
+void GameController::OnAnswerClick(const engine::GameObject& selected) {
+    CheckAnswer(AnswerCodeOf(selected.name()));
+}
 
 void GameController::CheckAnswer(int selected) {
     // A right answer is being played out: a second report (a back key pressed twice, a piece that
@@ -100,7 +103,8 @@ void GameController::CheckAnswer(int selected) {
     m_uiController->DisableButtons();
     const Level* level = CurrentLevel();
     if (!level) {
-        engine::LogWarning(engine::Concat("an answer arrived with no level on screen (index ", _currentRound, ")"));
+        engine::LogWarning(
+            engine::Concat("an answer arrived with no level on screen (index ", _currentRound, ")"));
         Invoke("InvokeEnable", 0.5f);
         return;
     }

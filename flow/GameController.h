@@ -19,7 +19,7 @@ class MoveProgressBar;
 class LevelsController;
 
 class GameController : public engine::Behaviour {
-public:
+  public:
     LivesController* m_livesController = nullptr;
     UIController* m_uiController = nullptr;
     SoundPlayer* m_soundPlayer = nullptr;
@@ -64,7 +64,7 @@ public:
     static constexpr std::array<const char*, 4> kAnswerNames{"FirstAnswer", "SecondAnswer", "ThirdAnswer",
                                                              "FourAnswer"};
 
-private:
+  private:
     void OutcomeManager();
     void VictoryManager();
     engine::Routine Outcome();

@@ -6,7 +6,7 @@
 class UIController;
 
 class LivesController : public engine::Behaviour {
-public:
+  public:
     UIController* m_uiController = nullptr;
     engine::Text* m_livesText = nullptr;
 
@@ -14,7 +14,7 @@ public:
     // Always reports that lives remain (false: the game is not over).
     bool LoseLife();
 
-private:
+  private:
     void ShowLives();
     int currentLives = 0;
 };

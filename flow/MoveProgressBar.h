@@ -8,7 +8,7 @@
 class GameController;
 
 class MoveProgressBar : public engine::Behaviour {
-public:
+  public:
     GameController* m_gameController = nullptr;
     engine::Image* m_foregroundImage = nullptr;
     engine::RectTransform* m_snail = nullptr;
@@ -25,7 +25,7 @@ public:
     float snailMovementPerLevel() const { return _snailMovementPerLevel; }
     float fillRate() const { return _fillRate; }
 
-private:
+  private:
     engine::Routine MoveTo();
 
     int _totalLevels = 0;

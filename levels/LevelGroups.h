@@ -7,8 +7,6 @@
 #include <cstddef>
 
 #include "levels/LevelKit.h"
-#include "levels/level5/BuildLevel5.h"
-#include "levels/level6/BuildLevel6.h"
 #include "levels/level10/BuildLevel10.h"
 #include "levels/level11/BuildLevel11.h"
 #include "levels/level15/BuildLevel15.h"
@@ -25,8 +23,10 @@
 #include "levels/level46/BuildLevel46.h"
 #include "levels/level48/BuildLevel48.h"
 #include "levels/level49/BuildLevel49.h"
+#include "levels/level5/BuildLevel5.h"
 #include "levels/level55/BuildLevel55.h"
 #include "levels/level59/BuildLevel59.h"
+#include "levels/level6/BuildLevel6.h"
 #include "levels/level65/BuildLevel65.h"
 #include "levels/level71/BuildLevel71.h"
 #include "levels/level72/BuildLevel72.h"
@@ -47,30 +47,14 @@ struct LevelGroup {
 inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 
 inline constexpr std::array kGroups{
-    LevelGroup{10, 0, BuildLevel10},
-    LevelGroup{11, 1, BuildLevel11},
-    LevelGroup{5, 2, BuildLevel5},
-    LevelGroup{15, 3, BuildLevel15},
-    LevelGroup{6, 4, BuildLevel6},
-    LevelGroup{20, 5, BuildLevel20},
-    LevelGroup{28, 6, BuildLevel28},
-    LevelGroup{29, 7, BuildLevel29},
-    LevelGroup{34, 8, BuildLevel34},
-    LevelGroup{39, 9, BuildLevel39},
-    LevelGroup{40, 10, BuildLevel40},
-    LevelGroup{37, 11, BuildLevel37},
-    LevelGroup{38, 12, BuildLevel38},
-    LevelGroup{36, 13, BuildLevel36},
-    LevelGroup{33, 14, BuildLevel33},
-    LevelGroup{46, 15, BuildLevel46},
-    LevelGroup{48, 16, BuildLevel48},
-    LevelGroup{49, 17, BuildLevel49},
-    LevelGroup{95, 18, BuildLevel95},
-    LevelGroup{59, 19, BuildLevel59},
-    LevelGroup{55, 20, BuildLevel55},
-    LevelGroup{65, 21, BuildLevel65},
-    LevelGroup{71, 22, BuildLevel71},
-    LevelGroup{72, 23, BuildLevel72},
+    LevelGroup{10, 0, BuildLevel10},  LevelGroup{11, 1, BuildLevel11},  LevelGroup{5, 2, BuildLevel5},
+    LevelGroup{15, 3, BuildLevel15},  LevelGroup{6, 4, BuildLevel6},    LevelGroup{20, 5, BuildLevel20},
+    LevelGroup{28, 6, BuildLevel28},  LevelGroup{29, 7, BuildLevel29},  LevelGroup{34, 8, BuildLevel34},
+    LevelGroup{39, 9, BuildLevel39},  LevelGroup{40, 10, BuildLevel40}, LevelGroup{37, 11, BuildLevel37},
+    LevelGroup{38, 12, BuildLevel38}, LevelGroup{36, 13, BuildLevel36}, LevelGroup{33, 14, BuildLevel33},
+    LevelGroup{46, 15, BuildLevel46}, LevelGroup{48, 16, BuildLevel48}, LevelGroup{49, 17, BuildLevel49},
+    LevelGroup{95, 18, BuildLevel95}, LevelGroup{59, 19, BuildLevel59}, LevelGroup{55, 20, BuildLevel55},
+    LevelGroup{65, 21, BuildLevel65}, LevelGroup{71, 22, BuildLevel71}, LevelGroup{72, 23, BuildLevel72},
     LevelGroup{73, 24, BuildLevel73},
 };
 

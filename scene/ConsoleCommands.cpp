@@ -28,6 +28,7 @@ void AddGameCommands(engine::ScriptConsole& console) {
         call.NeedArguments(1, 1);
         const int want = engine::ScriptConsole::Integer(call.args[0]);
         const int have = Game(console)._currentRound;
-        if (have != want) engine::ScriptConsole::ExpectationFailed("round " + call.args[0], std::to_string(have));
+        if (have != want)
+            engine::ScriptConsole::ExpectationFailed("round " + call.args[0], std::to_string(have));
     });
 }

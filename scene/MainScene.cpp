@@ -77,14 +77,16 @@ GameObject& Layer(Scene& scene, GameObject* parent, std::string name) {
 // A button shrinks a little while pressed and springs back when let go.
 void PressAnimation(GameObject& object, float pressedScale) {
     auto& press = object.AddComponent<engine::Animation>();
-    press.AddClip(AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {pressedScale, pressedScale}}, {0.12f, {1, 1}}}));
-    press.AddClip(AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {pressedScale, pressedScale}}}));
+    press.AddClip(
+        AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {pressedScale, pressedScale}}, {0.12f, {1, 1}}}));
+    press.AddClip(
+        AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {pressedScale, pressedScale}}}));
     object.AddComponent<PlayButtonAnimation>();
 }
 
 // A round button: a tinted base with an icon on it. It shrinks a little while pressed.
-engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, Vec2 at, float size, Color color,
-                            const char* icon) {
+engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, Vec2 at, float size,
+                            Color color, const char* icon) {
     GameObject& object = Rect(scene, parent, std::move(name), at, {size, size});
     AddImage(object, {.sprite = Sprite(scene, "button_round.svg"), .color = color, .catchesHits = true});
     GameObject& iconObject = Rect(scene, &object, "Icon", {0, 0}, {size * 0.6f, size * 0.6f});
@@ -119,7 +121,8 @@ void PopUpClips(engine::Animation& animation, const char* entry, const char* exi
 GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& title) {
     GameObject& panel = Rect(scene, &popUp, "Panel", {0, 0}, {760, 480});
     AddImage(panel, {.sprite = Sprite(scene, "panel.svg"), .catchesHits = true});
-    Label(scene, &panel, "Title", {0, 190}, {600, 70}, {.text = title, .size = 44, .color = kNavy, .bold = true});
+    Label(scene, &panel, "Title", {0, 190}, {600, 70},
+          {.text = title, .size = 44, .color = kNavy, .bold = true});
     return panel;
 }
 
@@ -130,8 +133,8 @@ struct PopUpParts {
     GameObject& panel;
     engine::Animation& animation;
 };
-PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::string& title, const char* entry,
-                 const char* exit) {
+PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::string& title,
+                 const char* entry, const char* exit) {
     GameObject& popUp = Layer(scene, &layer, std::move(name));
     Veil(scene, popUp);
     GameObject& panel = Panel(scene, popUp, title);
@@ -145,11 +148,12 @@ PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::s
 // A banner pops in over the game screen, stays a moment and fades; it switches itself off at the end.
 void BannerClip(engine::Animation& animation, const char* name, float length) {
     const float fade = length - 0.2f;
-    animation.AddClip(AnimationClip(name, length)
-                          .Scale("", {{0, {0.3f, 0.3f}, engine::Ease::InOut}, {0.2f, {1.08f, 1.08f}}, {0.28f, {1, 1}}})
-                          .Alpha("", {{0, 1}, {fade, 1}, {length, 0}})
-                          .Alpha("Caption", {{0, 1}, {fade, 1}, {length, 0}})
-                          .Event(length, event_names::kDisableObject));
+    animation.AddClip(
+        AnimationClip(name, length)
+            .Scale("", {{0, {0.3f, 0.3f}, engine::Ease::InOut}, {0.2f, {1.08f, 1.08f}}, {0.28f, {1, 1}}})
+            .Alpha("", {{0, 1}, {fade, 1}, {length, 0}})
+            .Alpha("Caption", {{0, 1}, {fade, 1}, {length, 0}})
+            .Event(length, event_names::kDisableObject));
 }
 
 struct BannerParts {
@@ -165,7 +169,8 @@ BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const cha
                    const std::string& caption, const char* clip, float length) {
     GameObject& banner = Rect(scene, parent, std::move(name), kBannerAt, Vec2{520, 200} * kBannerScale);
     AddImage(banner, {.sprite = Sprite(scene, sprite)});
-    GameObject& text = Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
+    GameObject& text =
+        Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
     AddText(text, {.text = caption, .size = 44 * kBannerScale, .color = kWhite, .bold = true});
     banner.AddComponent<DisableThis>();
     auto& animation = banner.AddComponent<engine::Animation>();
@@ -256,15 +261,16 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
         GameObject& logo = Rect(scene, &menu, "Logo", {0, 160}, {700, 320});
         AddImage(Rect(scene, &logo, "Mascot", {0, 50}, {300, 214}),
                  {.sprite = Sprite(scene, "mascot.svg"), .preserveAspect = true});
-        Label(scene, &logo, "Title", {0, -95}, {700, 90}, {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true});
+        Label(scene, &logo, "Title", {0, -95}, {700, 90},
+              {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true});
         auto& animation = logo.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip(clip_names::kLogoMainEntry, 0.7f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut},
-                                                                           {0.5f, {1.06f, 1.06f}},
-                                                                           {0.7f, {1, 1}}}));
         animation.AddClip(
-            AnimationClip(clip_names::kLogoNormalEntry, 0.4f).Scale("", {{0, {0.6f, 0.6f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
-        animation.AddClip(
-            AnimationClip(clip_names::kLogoNormalExit, 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+            AnimationClip(clip_names::kLogoMainEntry, 0.7f)
+                .Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1.06f, 1.06f}}, {0.7f, {1, 1}}}));
+        animation.AddClip(AnimationClip(clip_names::kLogoNormalEntry, 0.4f)
+                              .Scale("", {{0, {0.6f, 0.6f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
+        animation.AddClip(AnimationClip(clip_names::kLogoNormalExit, 0.3f)
+                              .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
         c.ui.m_menuLogoAnimator = &animation;
     }
 
@@ -283,7 +289,8 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
         PressAnimation(play, 0.94f);
     }
     {
-        engine::Button& settings = RoundButton(scene, &buttons, "SettingsButton", {-200, -95}, 96, kSky, "icon_settings.svg");
+        engine::Button& settings =
+            RoundButton(scene, &buttons, "SettingsButton", {-200, -95}, 96, kSky, "icon_settings.svg");
         settings.AddListener([&ui = c.ui] {
             ui.UISetFlag();
             ui.UIMainMenu(false);
@@ -291,13 +298,15 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
         });
     }
     {
-        engine::Button& rate = RoundButton(scene, &buttons, "RateButton", {0, -95}, 96, kYellow, "icon_star.svg");
+        engine::Button& rate =
+            RoundButton(scene, &buttons, "RateButton", {0, -95}, 96, kYellow, "icon_star.svg");
         auto& onRate = rate.gameObject().AddComponent<OnRateClick>();
         onRate.soundPlayer = &c.sound;
         rate.AddListener([&onRate] { onRate.OnRateButtonClick(); });
     }
     {
-        engine::Button& more = RoundButton(scene, &buttons, "MoreGamesButton", {200, -95}, 96, kCoral, "icon_more.svg");
+        engine::Button& more =
+            RoundButton(scene, &buttons, "MoreGamesButton", {200, -95}, 96, kCoral, "icon_more.svg");
         auto& onMore = more.gameObject().AddComponent<OnMoreGamesClick>();
         onMore.soundPlayer = &c.sound;
         more.AddListener([&onMore] { onMore.OnMoreGamesButtonClick(); });
@@ -322,7 +331,8 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
 void BuildBorders(Scene& scene, GameObject& canvas, const Controllers& c) {
     GameObject& borders = Layer(scene, &canvas, "MainBorders");
     c.ui.m_mainBorders = &borders;
-    AddImage(Rect(scene, &borders, "BorderTop", {0, 315}, {1280, 90}), {.sprite = Sprite(scene, "border_top.svg")});
+    AddImage(Rect(scene, &borders, "BorderTop", {0, 315}, {1280, 90}),
+             {.sprite = Sprite(scene, "border_top.svg")});
     AddImage(Rect(scene, &borders, "BorderBottom", {0, -315}, {1280, 90}),
              {.sprite = Sprite(scene, "border_bottom.svg")});
     borders.AddComponent<DisableThis>();
@@ -335,10 +345,11 @@ void BuildBorders(Scene& scene, GameObject& canvas, const Controllers& c) {
         };
         animation.AddClip(in(clip_names::kBordersMainEntry, 0.6f));
         animation.AddClip(in(clip_names::kBordersEntry, 0.3f));
-        animation.AddClip(AnimationClip(clip_names::kBordersExit, 0.3f)
-                              .AnchoredPosition("BorderTop", {{0, {0, 315}, engine::Ease::InOut}, {0.3f, {0, 420}}})
-                              .AnchoredPosition("BorderBottom", {{0, {0, -315}, engine::Ease::InOut}, {0.3f, {0, -420}}})
-                              .Event(0.3f, event_names::kDisableObject));
+        animation.AddClip(
+            AnimationClip(clip_names::kBordersExit, 0.3f)
+                .AnchoredPosition("BorderTop", {{0, {0, 315}, engine::Ease::InOut}, {0.3f, {0, 420}}})
+                .AnchoredPosition("BorderBottom", {{0, {0, -315}, engine::Ease::InOut}, {0.3f, {0, -420}}})
+                .Event(0.3f, event_names::kDisableObject));
         c.ui.m_mainBordersAnimator = &animation;
     }
     borders.SetActive(false);
@@ -349,7 +360,8 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
     GameObject& top = Rect(scene, &game, "TopContainer", {0, 300}, {1280, 110});
     c.staging._topContainer = &top;
     {
-        engine::Button& pause = RoundButton(scene, &top, "PauseHomeButton", {-570, 0}, 92, kYellow, "icon_pause.svg");
+        engine::Button& pause =
+            RoundButton(scene, &top, "PauseHomeButton", {-570, 0}, 92, kYellow, "icon_pause.svg");
         pause.AddListener([&ui = c.ui] { ui.UIPopUpPause(true); });
         c.staging.m_pauseHomeButton = &pause;
     }
@@ -361,7 +373,8 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
         c.staging._numberBorder = &border;
         // The ring takes the level's colour; the digits, in the same colour, sit on a plain disc
         // so that they read on every level.
-        AddImage(Rect(scene, &border, "NumberDisc", {0, 0}, {104, 104}), {.sprite = Sprite(scene, "badge_disc.svg")});
+        AddImage(Rect(scene, &border, "NumberDisc", {0, 0}, {104, 104}),
+                 {.sprite = Sprite(scene, "badge_disc.svg")});
     }
     {
         // Inside the disc; a longer number ("5.5", "?") shrinks to fit it.
@@ -372,7 +385,8 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
     auto& progress = bar.AddComponent<MoveProgressBar>();
     progress.m_gameController = &c.game;
     c.game.m_progressBar = &progress;
-    AddImage(Rect(scene, &bar, "ProgressBackground", {0, 0}, {600, 30}), {.sprite = Sprite(scene, "bar_back.svg")});
+    AddImage(Rect(scene, &bar, "ProgressBackground", {0, 0}, {600, 30}),
+             {.sprite = Sprite(scene, "bar_back.svg")});
     {
         GameObject& fill = Rect(scene, &bar, "ProgressForeground", {0, 0}, {600, 30});
         progress.m_foregroundImage = &AddImage(fill, {.sprite = Sprite(scene, "bar_fill.svg")});
@@ -381,19 +395,27 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
     {
         GameObject& snail = Rect(scene, &bar, "Snail", {-270, 0}, {72, 52});
         // The snail rides on the bar: its picture sits a little above the marker's centre.
-        AddImage(Rect(scene, &snail, "SnailPicture", {0, 16}, {72, 52}), {.sprite = Sprite(scene, "snail.svg")});
+        AddImage(Rect(scene, &snail, "SnailPicture", {0, 16}, {72, 52}),
+                 {.sprite = Sprite(scene, "snail.svg")});
         progress.m_snail = snail.GetComponent<engine::RectTransform>();
         c.staging.m_snail = &snail;
     }
     AddImage(Rect(scene, &top, "Heart", {470, 0}, {52, 52}), {.sprite = Sprite(scene, "icon_heart.svg")});
-    c.lives.m_livesText = &Label(scene, &top, "LivesText", {555, 0}, {120, 60},
-                                 {.text = "999+", .size = 34, .bold = true, .hAlign = engine::render::HAlign::Left});
+    c.lives.m_livesText =
+        &Label(scene, &top, "LivesText", {555, 0}, {120, 60},
+               {.text = "999+", .size = 34, .bold = true, .hAlign = engine::render::HAlign::Left});
     {
         auto& animation = top.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip(clip_names::kTopMainEntry, 0.4f).AnchoredPosition("", {{0, {0, 430}, engine::Ease::InOut}, {0.4f, {0, 300}}}));
-        animation.AddClip(AnimationClip(clip_names::kTopMainExit, 0.3f).AnchoredPosition("", {{0, {0, 300}, engine::Ease::InOut}, {0.3f, {0, 430}}}));
-        animation.AddClip(AnimationClip(clip_names::kTopNextEntry, 0.3f).Scale("NumberContainer", {{0, {0, 0}, engine::Ease::InOut}, {0.22f, {1.15f, 1.15f}}, {0.3f, {1, 1}}}));
-        animation.AddClip(AnimationClip(clip_names::kTopNextExit, 0.3f).Scale("NumberContainer", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopMainEntry, 0.4f)
+                              .AnchoredPosition("", {{0, {0, 430}, engine::Ease::InOut}, {0.4f, {0, 300}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopMainExit, 0.3f)
+                              .AnchoredPosition("", {{0, {0, 300}, engine::Ease::InOut}, {0.3f, {0, 430}}}));
+        animation.AddClip(
+            AnimationClip(clip_names::kTopNextEntry, 0.3f)
+                .Scale("NumberContainer",
+                       {{0, {0, 0}, engine::Ease::InOut}, {0.22f, {1.15f, 1.15f}}, {0.3f, {1, 1}}}));
+        animation.AddClip(AnimationClip(clip_names::kTopNextExit, 0.3f)
+                              .Scale("NumberContainer", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
         c.ui.m_gameTopAnimator = &animation;
     }
 }
@@ -405,8 +427,10 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
     constexpr std::array<Vec2, 4> kAnswerAt{Vec2{-262, 78}, Vec2{262, 78}, Vec2{-262, -78}, Vec2{262, -78}};
     for (std::size_t i = 0; i < 4; ++i) {
         GameObject& answer = Rect(scene, &answers, GameController::kAnswerNames[i], kAnswerAt[i], {500, 124});
-        c.game._answerImage[i] = &AddImage(answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        c.game._answerTexts[i] = &Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
+        c.game._answerImage[i] = &AddImage(
+            answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
+        c.game._answerTexts[i] =
+            &Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
         c.game._answerButton[i] = &AddButton(answer);
         c.game._answerObjects[i] = &answer;
         c.game._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
@@ -426,23 +450,30 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
                 clip.Scale(slot, {{0, from, engine::Ease::InOut}, {length, to}});
             return clip;
         };
-        animation.AddClip(showAnswers(
-            AnimationClip(clip_names::kAnswerMainEntry, 0.5f).Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1, 1}}}), true));
         animation.AddClip(
-            AnimationClip(clip_names::kAnswerMainExit, 0.3f).Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+            showAnswers(AnimationClip(clip_names::kAnswerMainEntry, 0.5f)
+                            .Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1, 1}}}),
+                        true));
+        animation.AddClip(AnimationClip(clip_names::kAnswerMainExit, 0.3f)
+                              .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
         // After a picture level the area itself is back to full size, as the printed answers grow in.
-        animation.AddClip(showAnswers(
-            eachAnswer(AnimationClip(clip_names::kAnswerNextEntry, 0.3f).Scale("", {{0, {1, 1}}}), {0, 0}, {1, 1}, 0.3f), true));
+        animation.AddClip(
+            showAnswers(eachAnswer(AnimationClip(clip_names::kAnswerNextEntry, 0.3f).Scale("", {{0, {1, 1}}}),
+                                   {0, 0}, {1, 1}, 0.3f),
+                        true));
         animation.AddClip(eachAnswer(AnimationClip(clip_names::kAnswerNextExit, 0.3f), {1, 1}, {0, 0}, 0.3f));
         // Picture levels: the printed answers make way for the level's own pictures and scene.
         animation.AddClip(
-            showAnswers(AnimationClip(clip_names::kImageNextEntry, 0.3f).Scale("", {{0, {0.8f, 0.8f}, engine::Ease::InOut}, {0.3f, {1, 1}}}), false));
+            showAnswers(AnimationClip(clip_names::kImageNextEntry, 0.3f)
+                            .Scale("", {{0, {0.8f, 0.8f}, engine::Ease::InOut}, {0.3f, {1, 1}}}),
+                        false));
         animation.AddClip(AnimationClip(clip_names::kImageNextExit, 0.3f)
                               .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0.8f, 0.8f}}})
                               .Event(0.3f, event_names::kDisableActiveChildren));
         c.ui.m_gameButtonsAnimator = &animation;
     }
-    // The end of clip_names::kImageNextExit switches the level group on screen off (LevelsContainer wires it).
+    // The end of clip_names::kImageNextExit switches the level group on screen off (LevelsContainer wires
+    // it).
     answers.AddComponent<DisableLevelsAnimation>();
 }
 
@@ -467,17 +498,24 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
     {
         GameObject& bottom = Rect(scene, &game, "BottomBar", {0, -315}, {1280, 90});
-        engine::Button& hint = RoundButton(scene, &bottom, "HintButton", {570, 8}, 92, kYellow, "icon_hint.svg");
+        engine::Button& hint =
+            RoundButton(scene, &bottom, "HintButton", {570, 8}, 92, kYellow, "icon_hint.svg");
         hint.AddListener([&game = c.game] { game.SeeHint(); });
         bottom.AddComponent<DisableThis>();  // the exit clip's end switches the game screen off
         auto& animation = bottom.AddComponent<engine::Animation>();
-        animation.AddClip(AnimationClip(clip_names::kBotMainEntry, 0.4f).AnchoredPosition("", {{0, {0, -430}, engine::Ease::InOut}, {0.4f, {0, -315}}}));
+        animation.AddClip(
+            AnimationClip(clip_names::kBotMainEntry, 0.4f)
+                .AnchoredPosition("", {{0, {0, -430}, engine::Ease::InOut}, {0.4f, {0, -315}}}));
         animation.AddClip(AnimationClip(clip_names::kBotMainExit, 0.3f)
                               .AnchoredPosition("", {{0, {0, -315}, engine::Ease::InOut}, {0.3f, {0, -430}}})
                               .Event(0.3f, event_names::kDisableObjectParent));
         animation.AddClip(AnimationClip(clip_names::kBotLostLife, 0.4f)
-                              .AnchoredPosition("", {{0, {0, -315}}, {0.08f, {-14, -315}}, {0.16f, {14, -315}},
-                                                     {0.24f, {-9, -315}}, {0.32f, {6, -315}}, {0.4f, {0, -315}}}));
+                              .AnchoredPosition("", {{0, {0, -315}},
+                                                     {0.08f, {-14, -315}},
+                                                     {0.16f, {14, -315}},
+                                                     {0.24f, {-9, -315}},
+                                                     {0.32f, {6, -315}},
+                                                     {0.4f, {0, -315}}}));
         c.ui.m_gameBotAnimator = &animation;
     }
     game.SetActive(false);
@@ -499,8 +537,8 @@ void BuildBanners(Scene& scene, GameObject& overlay, const Controllers& c) {
         c.ui.m_winLevelAnimator = &win.animation;
     }
     {
-        const BannerParts life = Banner(scene, &overlay, "LostLife", "banner_life.svg", "Oops!",
-                                        clip_names::kLostLifeEntry, 0.7f);
+        const BannerParts life =
+            Banner(scene, &overlay, "LostLife", "banner_life.svg", "Oops!", clip_names::kLostLifeEntry, 0.7f);
         c.ui.m_lostLife = &life.banner;
         c.ui.m_lostLifeAnimator = &life.animation;
     }
@@ -525,10 +563,14 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
     {
         GameObject& over = Layer(scene, &overlay, "GameOver");
         c.ui.m_gameOver = &over;
-        AddImage(Rect(scene, &over, "Dim", {0, 0}, kFull), {.color = {0.05f, 0.07f, 0.15f, 0.92f}, .catchesHits = true});
-        AddImage(Rect(scene, &over, "Picture", {0, 70}, {360, 260}), {.sprite = Sprite(scene, "gameover.svg")});
-        Label(scene, &over, "Title", {0, -110}, {900, 90}, {.text = "Game over", .size = 68, .color = kWhite, .bold = true});
-        Label(scene, &over, "Subtitle", {0, -175}, {900, 60}, {.text = "No lives left... or are there?", .size = 32, .color = kWhite});
+        AddImage(Rect(scene, &over, "Dim", {0, 0}, kFull),
+                 {.color = {0.05f, 0.07f, 0.15f, 0.92f}, .catchesHits = true});
+        AddImage(Rect(scene, &over, "Picture", {0, 70}, {360, 260}),
+                 {.sprite = Sprite(scene, "gameover.svg")});
+        Label(scene, &over, "Title", {0, -110}, {900, 90},
+              {.text = "Game over", .size = 68, .color = kWhite, .bold = true});
+        Label(scene, &over, "Subtitle", {0, -175}, {900, 60},
+              {.text = "No lives left... or are there?", .size = 32, .color = kWhite});
         over.AddComponent<DisableThis>();
         auto& animation = over.AddComponent<engine::Animation>();
         animation.AddClip(AnimationClip(clip_names::kGameOverEntry, 0.4f)
@@ -544,13 +586,17 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
     {
         GameObject& victory = Layer(scene, &overlay, "VictoryMenu");
         c.ui.m_victoryMenu = &victory;
-        AddImage(Rect(scene, &victory, "Dim", {0, 0}, kFull), {.color = {0.08f, 0.12f, 0.27f, 0.92f}, .catchesHits = true});
-        AddImage(Rect(scene, &victory, "Trophy", {0, 110}, {300, 300}), {.sprite = Sprite(scene, "trophy.svg")});
-        Label(scene, &victory, "Title", {0, -85}, {1000, 90}, {.text = "You did it!", .size = 68, .color = kYellow, .bold = true});
+        AddImage(Rect(scene, &victory, "Dim", {0, 0}, kFull),
+                 {.color = {0.08f, 0.12f, 0.27f, 0.92f}, .catchesHits = true});
+        AddImage(Rect(scene, &victory, "Trophy", {0, 110}, {300, 300}),
+                 {.sprite = Sprite(scene, "trophy.svg")});
+        Label(scene, &victory, "Title", {0, -85}, {1000, 90},
+              {.text = "You did it!", .size = 68, .color = kYellow, .bold = true});
         Label(scene, &victory, "Subtitle", {0, -150}, {1000, 60},
               {.text = "Every level solved. That brain is no snail!", .size = 32, .color = kWhite});
         {
-            engine::Button& home = RoundButton(scene, &victory, "HomeButton", {0, -255}, 100, kYellow, "icon_home.svg");
+            engine::Button& home =
+                RoundButton(scene, &victory, "HomeButton", {0, -255}, 100, kYellow, "icon_home.svg");
             home.AddListener([&ui = c.ui, &game = c.game] {
                 ui.UIVictory(false);
                 LeaveGame(ui, game);
@@ -561,16 +607,19 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         auto& animation = victory.AddComponent<engine::Animation>();
         ending.victoryAnimations = &animation;
         // The words and the home button come in with the dim, never over the last level's answers.
-        animation.AddClip(AnimationClip(clip_names::kVictoryEntry, 0.8f)
-                              .Alpha("Dim", {{0, 0}, {0.4f, 0.92f}})
-                              .Scale("Trophy", {{0, {0, 0}, engine::Ease::InOut}, {0.6f, {1.1f, 1.1f}}, {0.8f, {1, 1}}})
-                              .Alpha("Title", {{0, 0}, {0.3f, 0}, {0.6f, 1}})
-                              .Alpha("Subtitle", {{0, 0}, {0.4f, 0}, {0.7f, 1}})
-                              .Scale("HomeButton", {{0, {0, 0}}, {0.5f, {0, 0}, engine::Ease::InOut}, {0.8f, {1, 1}}})
-                              .Event(0.8f, event_names::kOnVictoryEnd));
+        animation.AddClip(
+            AnimationClip(clip_names::kVictoryEntry, 0.8f)
+                .Alpha("Dim", {{0, 0}, {0.4f, 0.92f}})
+                .Scale("Trophy", {{0, {0, 0}, engine::Ease::InOut}, {0.6f, {1.1f, 1.1f}}, {0.8f, {1, 1}}})
+                .Alpha("Title", {{0, 0}, {0.3f, 0}, {0.6f, 1}})
+                .Alpha("Subtitle", {{0, 0}, {0.4f, 0}, {0.7f, 1}})
+                .Scale("HomeButton", {{0, {0, 0}}, {0.5f, {0, 0}, engine::Ease::InOut}, {0.8f, {1, 1}}})
+                .Event(0.8f, event_names::kOnVictoryEnd));
         animation.AddClip(AnimationClip("victoryIdle", 2.0f, engine::WrapMode::Loop)
-                              .Rotation("Trophy", {{0, 0, engine::Ease::InOut}, {0.5f, 4, engine::Ease::InOut},
-                                                   {1.5f, -4, engine::Ease::InOut}, {2.0f, 0}}));
+                              .Rotation("Trophy", {{0, 0, engine::Ease::InOut},
+                                                   {0.5f, 4, engine::Ease::InOut},
+                                                   {1.5f, -4, engine::Ease::InOut},
+                                                   {2.0f, 0}}));
         animation.AddClip(AnimationClip(clip_names::kVictoryExit, 0.3f)
                               .Alpha("Dim", {{0, 0.92f}, {0.3f, 0}})
                               .Scale("Trophy", {{0, {1, 1}}, {0.3f, {0, 0}}})
@@ -584,15 +633,18 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
     GameObject& layer = Layer(scene, &overlay, "PopUpParent");
     c.ui.m_popUpParent = &layer;
     {
-        const PopUpParts pause = PopUp(scene, layer, "PausePopUp", "Paused", clip_names::kPopUpEntry, clip_names::kPopUpExit);
+        const PopUpParts pause =
+            PopUp(scene, layer, "PausePopUp", "Paused", clip_names::kPopUpEntry, clip_names::kPopUpExit);
         c.ui.m_pausePopUp = &pause.popUp;
         c.ui.m_pausePopUpAnimator = &pause.animation;
         {
-            engine::Button& resume = RoundButton(scene, &pause.panel, "ResumeButton", {-130, -20}, 130, kGreen, "icon_play.svg");
+            engine::Button& resume =
+                RoundButton(scene, &pause.panel, "ResumeButton", {-130, -20}, 130, kGreen, "icon_play.svg");
             resume.AddListener([&ui = c.ui] { ui.UIPopUpPause(false); });
         }
         {
-            engine::Button& home = RoundButton(scene, &pause.panel, "HomeButton", {130, -20}, 130, kYellow, "icon_home.svg");
+            engine::Button& home =
+                RoundButton(scene, &pause.panel, "HomeButton", {130, -20}, 130, kYellow, "icon_home.svg");
             home.AddListener([&ui = c.ui, &game = c.game] {
                 ui.UIPopUpPause(false);
                 LeaveGame(ui, game);
@@ -602,7 +654,8 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
         Label(scene, &pause.panel, "HomeLabel", {130, -120}, {240, 50}, {.text = "Menu", .size = 30});
     }
     {
-        const PopUpParts hint = PopUp(scene, layer, "HintPopUp", "Hint", clip_names::kPopUpEntry, clip_names::kPopUpExit);
+        const PopUpParts hint =
+            PopUp(scene, layer, "HintPopUp", "Hint", clip_names::kPopUpEntry, clip_names::kPopUpExit);
         c.ui.m_hintPopUp = &hint.popUp;
         c.ui.m_hintPopUpAnimator = &hint.animation;
         {
@@ -611,7 +664,8 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
             c.staging.m_solutionText = &solution;
         }
         {
-            engine::Button& close = RoundButton(scene, &hint.panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
+            engine::Button& close =
+                RoundButton(scene, &hint.panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
             close.AddListener([&ui = c.ui] { ui.UIPopUpSolution(false); });
         }
     }
@@ -621,24 +675,28 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
 void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     GameObject& layer = Layer(scene, &overlay, "GlobalParent");
     c.ui.m_globalParent = &layer;
-    const PopUpParts settings = PopUp(scene, layer, "SettingsGlobal", "Settings", clip_names::kGlobalEntry, clip_names::kGlobalExit);
+    const PopUpParts settings =
+        PopUp(scene, layer, "SettingsGlobal", "Settings", clip_names::kGlobalEntry, clip_names::kGlobalExit);
     c.ui.m_settingsGlobal = &settings.popUp;
     c.ui.m_settingsGlobalAnimator = &settings.animation;
     GameObject& panel = settings.panel;
     {
-        engine::Button& sound = RoundButton(scene, &panel, "SoundButton", {-150, -10}, 130, kSky, "icon_sound_on.svg");
+        engine::Button& sound =
+            RoundButton(scene, &panel, "SoundButton", {-150, -10}, 130, kSky, "icon_sound_on.svg");
         sound.AddListener([&player = c.sound] { player.OnSoundButtonClick(false); });
         c.sound.m_soundImage = sound.gameObject().Child("Icon")->GetComponent<engine::Image>();
     }
     {
-        engine::Button& reset = RoundButton(scene, &panel, "ResetCheckpointButton", {150, -10}, 130, kCoral, "icon_reset.svg");
+        engine::Button& reset =
+            RoundButton(scene, &panel, "ResetCheckpointButton", {150, -10}, 130, kCoral, "icon_reset.svg");
         reset.AddListener([&misc = c.misc] { misc.ResetCheckpoint(); });
     }
     Label(scene, &panel, "SoundLabel", {-150, -115}, {300, 50}, {.text = "Sound", .size = 30});
     Label(scene, &panel, "ResetLabel", {150, -115}, {300, 50}, {.text = "Start from level 1", .size = 30});
     {
-        engine::Text& notice = Label(scene, &panel, "ResetNotice", {0, -185}, {660, 50},
-                                     {.text = "Done! New games start at level 1.", .size = 28, .color = kGreen, .bold = true});
+        engine::Text& notice =
+            Label(scene, &panel, "ResetNotice", {0, -185}, {660, 50},
+                  {.text = "Done! New games start at level 1.", .size = 28, .color = kGreen, .bold = true});
         GameObject& object = notice.gameObject();
         object.AddComponent<DisableThis>();
         auto& animation = object.AddComponent<engine::Animation>();
@@ -650,7 +708,8 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
         c.misc.m_resetNoticeAnimation = &animation;
     }
     {
-        engine::Button& close = RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
+        engine::Button& close =
+            RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
         close.AddListener([&ui = c.ui] { ui.UIGlobalSettings(false); });
     }
     layer.SetActive(false);

@@ -25,17 +25,20 @@ void BuildPiece(engine::GameObject& piece) {
     // At rest a piece is unseen (it may still be a hidden tap target); it pops in on "Entry" and
     // shrinks away on "Exit", whose end hides it well within the 0.35 s before the next level.
     auto& animator = piece.AddComponent<engine::Animator>();
-    animator.AddState("PrefabAnimationIdle", AnimationClip("PieceHidden", 0).Alpha("", {{0, 0}}).Scale("", {{0, {1, 1}}}))
+    animator
+        .AddState("PrefabAnimationIdle",
+                  AnimationClip("PieceHidden", 0).Alpha("", {{0, 0}}).Scale("", {{0, {1, 1}}}))
         .AddState("PrefabAnimationEntry", AnimationClip("PieceEntry", 0.25f)
                                               .Alpha("", {{0, 0}, {0.12f, 1}})
                                               .Scale("", {{0, {0.4f, 0.4f}, engine::Ease::InOut},
                                                           {0.18f, {1.08f, 1.08f}},
                                                           {0.25f, {1, 1}}}))
         .AddState("PrefabAnimationShown", AnimationClip("PieceShown", 0).Alpha("", {{0, 1}}))
-        .AddState("PrefabAnimationExit", AnimationClip("PieceExit", 0.25f)
-                                             .Alpha("", {{0, 1}, {0.25f, 0}})
-                                             .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.25f, {0.4f, 0.4f}}})
-                                             .Event(0.25f, "OnAnimationEnds"))
+        .AddState("PrefabAnimationExit",
+                  AnimationClip("PieceExit", 0.25f)
+                      .Alpha("", {{0, 1}, {0.25f, 0}})
+                      .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.25f, {0.4f, 0.4f}}})
+                      .Event(0.25f, "OnAnimationEnds"))
         .AddTransitionFromAnyState("Entry", "PrefabAnimationEntry")
         .AddTransitionFromAnyState("Exit", "PrefabAnimationExit")
         .AddTransitionFromAnyState("Idle", "PrefabAnimationIdle")

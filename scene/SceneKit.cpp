@@ -32,7 +32,8 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     return text;
 }
 
-engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const TextSpec& spec, std::string name) {
+engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const TextSpec& spec,
+                      std::string name) {
     const auto* rect = parent.GetComponent<engine::RectTransform>();
     const engine::Vec2 size = rect ? rect->sizeDelta : engine::Vec2{100, 50};
     engine::GameObject& caption = Rect(scene, &parent, std::move(name), {0, 0}, {size.x - 24, size.y - 12});

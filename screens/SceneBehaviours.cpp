@@ -79,7 +79,9 @@ void PlayButtonAnimation::OnPointerUp(const engine::PointerEventData&) {
     if (m_buttonAnimation) m_buttonAnimation->Play("ButtonUp");
 }
 
-void VictoryAnimation::Awake() { RegisterOperation(event_names::kOnVictoryEnd, [this] { OnVictoryEnd(); }); }
+void VictoryAnimation::Awake() {
+    RegisterOperation(event_names::kOnVictoryEnd, [this] { OnVictoryEnd(); });
+}
 
 void VictoryAnimation::OnVictoryEnd() {
     if (victoryAnimations) victoryAnimations->Play("victoryIdle");
@@ -94,4 +96,6 @@ void OpenStorePage(engine::Scene& scene, SoundPlayer* soundPlayer, std::string_v
 
 void OnRateClick::OnRateButtonClick() { OpenStorePage(scene(), soundPlayer, Utilidades::googleURL); }
 
-void OnMoreGamesClick::OnMoreGamesButtonClick() { OpenStorePage(scene(), soundPlayer, Utilidades::googleMoreGamesUrl); }
+void OnMoreGamesClick::OnMoreGamesButtonClick() {
+    OpenStorePage(scene(), soundPlayer, Utilidades::googleMoreGamesUrl);
+}

@@ -10,14 +10,14 @@ class Animation;
 class SoundPlayer;
 
 class DisableThis : public engine::Behaviour {
-public:
+  public:
     void Awake() override;
     void DisableObject();
     void DisableObjectParent();
 };
 
 class DisablePopUp : public engine::Behaviour {
-public:
+  public:
     void Awake() override;
     void DisableThisPopUp();
     // Closes the shared parent only when no other pop-up in it is still open.
@@ -26,7 +26,7 @@ public:
 };
 
 class DisableLevelsAnimation : public engine::Behaviour {
-public:
+  public:
     engine::GameObject* m_levelsTransform = nullptr;
     void Awake() override;
     // Deactivates the first child of m_levelsTransform that is active itself.
@@ -34,7 +34,7 @@ public:
 };
 
 class PlayButtonAnimation : public engine::Behaviour {
-public:
+  public:
     engine::Animation* m_buttonAnimation = nullptr;
     void Awake() override;
     void PlayAnimation();
@@ -44,20 +44,20 @@ public:
 };
 
 class VictoryAnimation : public engine::Behaviour {
-public:
+  public:
     engine::Animation* victoryAnimations = nullptr;
     void Awake() override;
     void OnVictoryEnd();
 };
 
 class OnRateClick : public engine::Behaviour {
-public:
+  public:
     SoundPlayer* soundPlayer = nullptr;
     void OnRateButtonClick();
 };
 
 class OnMoreGamesClick : public engine::Behaviour {
-public:
+  public:
     SoundPlayer* soundPlayer = nullptr;
     void OnMoreGamesButtonClick();
 };

@@ -14,10 +14,17 @@ void SoundPlayer::Awake() {
 void SoundPlayer::playSound(int whichSound) {
     const engine::AudioClip* clip = nullptr;
     switch (whichSound) {
-        case 0: clip = buttonClick; break;
-        case 1: clip = errorSound; break;
-        case 2: clip = nextLevelSound; break;
-        default: return;
+        case 0:
+            clip = buttonClick;
+            break;
+        case 1:
+            clip = errorSound;
+            break;
+        case 2:
+            clip = nextLevelSound;
+            break;
+        default:
+            return;
     }
     if (!_sound || !clip) return;
     _sound->clip = clip;

@@ -10,7 +10,7 @@ class AudioSource;
 }
 
 class SoundPlayer : public engine::Behaviour {
-public:
+  public:
     engine::Image* m_soundImage = nullptr;
     const engine::AudioClip* buttonClick = nullptr;
     const engine::AudioClip* errorSound = nullptr;
@@ -27,7 +27,7 @@ public:
 
     int musicStateForTests() const { return _musicState; }
 
-private:
+  private:
     engine::AudioSource* _sound = nullptr;
     int _musicState = 1;
 };

@@ -14,7 +14,7 @@ class GameController;
 class LevelsController;
 
 class UIController : public engine::Behaviour {
-public:
+  public:
     GameController* m_gameController = nullptr;
     LevelsController* m_levelsController = nullptr;
     engine::GameObject* m_eventSystem = nullptr;
@@ -71,7 +71,7 @@ public:
 
     bool isReturnMainForTests() const { return isReturnMain; }
 
-private:
+  private:
     void InputOnAfter(float seconds);
     void enableLevel(bool val);
     void PopUp(engine::GameObject* popUp, engine::Animation* animation, bool open);

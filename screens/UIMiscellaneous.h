@@ -9,7 +9,7 @@ class GameObject;
 class SoundPlayer;
 
 class UIMiscellaneous : public engine::Behaviour {
-public:
+  public:
     SoundPlayer* m_soundPlayer = nullptr;
     // A line on the settings panel that says the reset was done, for players with the sound off.
     engine::GameObject* m_resetNotice = nullptr;

@@ -7,7 +7,8 @@
 #include "staging/LevelsController.h"
 
 void DragUi::Awake() {
-    if (engine::GameObject* canvas = scene().FindWithTag("MainCanvas")) _mainCanvas = canvas->GetComponent<engine::Canvas>();
+    if (engine::GameObject* canvas = scene().FindWithTag("MainCanvas"))
+        _mainCanvas = canvas->GetComponent<engine::Canvas>();
     if (engine::GameObject* game = scene().FindWithTag("GameController"))
         m_levelsController = game->GetComponent<LevelsController>();
     _pieceCanvas = gameObject().GetComponent<engine::Canvas>();
@@ -31,7 +32,8 @@ void DragUi::OnBeginDrag(const engine::PointerEventData&) {
 void DragUi::OnDrag(const engine::PointerEventData& event) {
     if (!isActiveAndEnabled() || !_mainCanvas) return;
     const auto* canvasRect = _mainCanvas->gameObject().GetComponent<engine::RectTransform>();
-    if (!canvasRect || !_mainCanvas->ScreenPointToLocalPointInRectangle(*canvasRect, event.position, pos)) return;
+    if (!canvasRect || !_mainCanvas->ScreenPointToLocalPointInRectangle(*canvasRect, event.position, pos))
+        return;
     transform().SetPosition(_mainCanvas->transform().TransformPoint({pos.x, pos.y, 0}));
 }
 

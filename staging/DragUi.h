@@ -10,7 +10,7 @@ class Canvas;
 class LevelsController;
 
 class DragUi : public engine::Behaviour {
-public:
+  public:
     LevelsController* m_levelsController = nullptr;
     engine::Canvas* _mainCanvas = nullptr;
     engine::Vec2 pos;

@@ -54,9 +54,7 @@ engine::Routine LevelsController::LevelSeventyFive() {
     }
 }
 
-void LevelsController::LevelSeventyFour() {
-    StartCoroutine("Woof", Woof(scene().random().Range(1, 4)));
-}
+void LevelsController::LevelSeventyFour() { StartCoroutine("Woof", Woof(scene().random().Range(1, 4))); }
 
 // Piece 1 jumps `times` times, 0.2 s a jump; then the answer in the position of the count wins.
 engine::Routine LevelsController::Woof(int times) {

@@ -22,7 +22,7 @@ class GameController;
 class DragUi;
 
 class LevelsController : public engine::Behaviour {
-public:
+  public:
     static constexpr std::size_t kPieces = 5;
 
     GameController* m_gameController = nullptr;
@@ -81,8 +81,8 @@ public:
     void LevelSeventySeven();  // the checkpoint notice pops up
     void ChangePosition26();   // the ring settles on the level number
     static constexpr std::array<const char*, 8> kLevelSequences{
-        "LevelNine", "LevelFiftyFour", "LevelSixtyTwo", "LevelSeventyFive",
-        "CloseGameOver", "Woof", "LevelThirtyTwoA", "LevelThirtyTwoB"};
+        "LevelNine",     "LevelFiftyFour", "LevelSixtyTwo",   "LevelSeventyFive",
+        "CloseGameOver", "Woof",           "LevelThirtyTwoA", "LevelThirtyTwoB"};
 
     // The per-step checks of the watched levels.
     void FixedUpdate() override;
@@ -93,7 +93,7 @@ public:
     bool PieceInsideCollider(std::size_t inner, std::size_t outer) const;
     void FireTrigger(std::size_t piece, const char* trigger);
 
-private:
+  private:
     void ForgetPieces();
     // Ends every sequence and delayed call that a level's set-up started.
     void StopLevelSequences();

@@ -8,7 +8,7 @@ class Animator;
 }
 
 class PrefabAnimation : public engine::Behaviour {
-public:
+  public:
     engine::Animator* _animator = nullptr;
 
     void Awake() override;

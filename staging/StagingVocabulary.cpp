@@ -20,13 +20,20 @@ void SetEnabled(T* component, bool enabled) {
 engine::GameObject* Vocabulary::ParentObject(Parent parent) const {
     const GameController* game = m_staging.m_gameController;
     switch (parent) {
-        case Parent::AnswerContainer: return m_staging._answerContainer;
-        case Parent::TopContainer: return m_staging._topContainer;
-        case Parent::NumberContainer: return m_staging._numberContainer;
-        case Parent::QuestionText: return game && game->_question ? &game->_question->gameObject() : nullptr;
-        case Parent::Snail: return m_staging.m_snail;
-        case Parent::SolutionText: return m_staging.m_solutionText;
-        case Parent::CheckpointNotice: return m_staging.m_checkpoint;
+        case Parent::AnswerContainer:
+            return m_staging._answerContainer;
+        case Parent::TopContainer:
+            return m_staging._topContainer;
+        case Parent::NumberContainer:
+            return m_staging._numberContainer;
+        case Parent::QuestionText:
+            return game && game->_question ? &game->_question->gameObject() : nullptr;
+        case Parent::Snail:
+            return m_staging.m_snail;
+        case Parent::SolutionText:
+            return m_staging.m_solutionText;
+        case Parent::CheckpointNotice:
+            return m_staging.m_checkpoint;
         case Parent::PauseHomeButton:
             return m_staging.m_pauseHomeButton ? &m_staging.m_pauseHomeButton->gameObject() : nullptr;
     }
@@ -60,12 +67,14 @@ PieceSetUp& PieceSetUp::Name(const std::string& name) {
 }
 
 PieceSetUp& PieceSetUp::Size(float width, float height) {
-    if (Use("Size") && m_staging._prefabTransforms[m_piece]) m_staging._prefabTransforms[m_piece]->sizeDelta = {width, height};
+    if (Use("Size") && m_staging._prefabTransforms[m_piece])
+        m_staging._prefabTransforms[m_piece]->sizeDelta = {width, height};
     return *this;
 }
 
 PieceSetUp& PieceSetUp::At(float x, float y) {
-    if (Use("At") && m_staging._prefabTransforms[m_piece]) m_staging._prefabTransforms[m_piece]->SetAnchoredPosition({x, y});
+    if (Use("At") && m_staging._prefabTransforms[m_piece])
+        m_staging._prefabTransforms[m_piece]->SetAnchoredPosition({x, y});
     return *this;
 }
 
@@ -76,14 +85,16 @@ PieceSetUp& PieceSetUp::Show() {
 
 PieceSetUp& PieceSetUp::Sprite(std::size_t index) {
     if (!Use("Sprite") || !m_staging._prefabImages[m_piece]) return *this;
-    const engine::render::Sprite* sprite = index < m_staging.m_sprites.size() ? m_staging.m_sprites[index] : nullptr;
+    const engine::render::Sprite* sprite =
+        index < m_staging.m_sprites.size() ? m_staging.m_sprites[index] : nullptr;
     if (!sprite) m_words.Missing("sprite " + std::to_string(index) + " of piece " + std::to_string(m_piece));
     m_staging._prefabImages[m_piece]->sprite = sprite;
     return *this;
 }
 
 PieceSetUp& PieceSetUp::NoSprite() {
-    if (Use("NoSprite") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->sprite = nullptr;
+    if (Use("NoSprite") && m_staging._prefabImages[m_piece])
+        m_staging._prefabImages[m_piece]->sprite = nullptr;
     return *this;
 }
 
@@ -130,17 +141,20 @@ PieceSetUp& PieceSetUp::Collider() {
 }
 
 PieceSetUp& PieceSetUp::NoHits() {
-    if (Use("NoHits") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->raycastTarget = false;
+    if (Use("NoHits") && m_staging._prefabImages[m_piece])
+        m_staging._prefabImages[m_piece]->raycastTarget = false;
     return *this;
 }
 
 PieceSetUp& PieceSetUp::CatchHits() {
-    if (Use("CatchHits") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->raycastTarget = true;
+    if (Use("CatchHits") && m_staging._prefabImages[m_piece])
+        m_staging._prefabImages[m_piece]->raycastTarget = true;
     return *this;
 }
 
 PieceSetUp& PieceSetUp::Colour(float r, float g, float b) {
-    if (Use("Colour") && m_staging._prefabImages[m_piece]) m_staging._prefabImages[m_piece]->color = {r, g, b, 1};
+    if (Use("Colour") && m_staging._prefabImages[m_piece])
+        m_staging._prefabImages[m_piece]->color = {r, g, b, 1};
     return *this;
 }
 
@@ -220,7 +234,8 @@ void Vocabulary::AnswerImagesWhite() {
 
 void Vocabulary::AnswerFontSize(std::size_t answer, float size) {
     GameController* game = m_staging.m_gameController;
-    if (game && answer < game->_answerTexts.size() && game->_answerTexts[answer]) game->_answerTexts[answer]->fontSize = size;
+    if (game && answer < game->_answerTexts.size() && game->_answerTexts[answer])
+        game->_answerTexts[answer]->fontSize = size;
 }
 
 void Vocabulary::DefaultAnswerFontSizes() {
@@ -265,7 +280,8 @@ void Vocabulary::PauseHomeButtonInteractable(bool interactable) {
 }
 
 void Vocabulary::ClosePausePopUp() {
-    if (GameController* game = m_staging.m_gameController; game && game->m_uiController) game->m_uiController->UIPopUpPause(false);
+    if (GameController* game = m_staging.m_gameController; game && game->m_uiController)
+        game->m_uiController->UIPopUpPause(false);
 }
 
 void Vocabulary::CloseSolutionPopUp() {
@@ -288,7 +304,8 @@ bool Vocabulary::Latched() const { return m_staging.c; }
 bool Vocabulary::DragEnded() const { return m_staging._dragEnded; }
 
 bool Vocabulary::InAnimatorState(std::size_t piece, const char* state) const {
-    const engine::Animator* animator = piece < LevelsController::kPieces ? m_staging._prefabAnimators[piece] : nullptr;
+    const engine::Animator* animator =
+        piece < LevelsController::kPieces ? m_staging._prefabAnimators[piece] : nullptr;
     return animator && animator->currentStateName() == state;
 }
 

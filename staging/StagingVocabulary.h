@@ -43,7 +43,7 @@ enum class Parent {
 // One piece of the pool, set up word by word in the order written.
 class Vocabulary;
 class PieceSetUp {
-public:
+  public:
     PieceSetUp(Vocabulary& words, std::size_t piece);
 
     PieceSetUp& Under(Parent parent);             // re-parented without keeping its world position
@@ -53,8 +53,8 @@ public:
     PieceSetUp& Show();
     PieceSetUp& Sprite(std::size_t index);  // entry of the sprite list
     PieceSetUp& NoSprite();
-    PieceSetUp& Entry();  // the piece comes into view
-    PieceSetUp& Idle();   // back to the unseen resting pose
+    PieceSetUp& Entry();       // the piece comes into view
+    PieceSetUp& Idle();        // back to the unseen resting pose
     PieceSetUp& TapReport();   // a tap reports the piece to OnAnswerClick
     PieceSetUp& TapRestart();  // a tap restarts the application
     PieceSetUp& Drag();        // draggable: its drag behaviour and collider on
@@ -65,7 +65,7 @@ public:
 
     engine::GameObject* object() const;
 
-private:
+  private:
     // The piece, or null when there is none; `word` is remembered as missing then.
     engine::GameObject* Use(const char* word);
 
@@ -76,7 +76,7 @@ private:
 
 // The words of a set-up and check-out, bound to one level staging.
 class Vocabulary {
-public:
+  public:
     explicit Vocabulary(LevelsController& staging) : m_staging(staging) {}
 
     PieceSetUp Piece(std::size_t piece) { return {*this, piece}; }
@@ -128,7 +128,7 @@ public:
     const std::vector<std::string>& missing() const { return m_missing; }
     void Missing(std::string what) { m_missing.push_back(std::move(what)); }
 
-private:
+  private:
     engine::GameObject* Use(std::size_t piece, const char* word);
 
     LevelsController& m_staging;

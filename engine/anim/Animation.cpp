@@ -38,7 +38,8 @@ int Animation::ClipIndex(std::string_view name) const {
 void Animation::SetDefaultClip(std::string_view name) {
     const int index = ClipIndex(name);
     if (index < 0) {
-        LogWarning(Concat("the animation of '", gameObject().Path(), "' has no clip \"", name, "\" to make its default"));
+        LogWarning(Concat("the animation of '", gameObject().Path(), "' has no clip \"", name,
+                          "\" to make its default"));
         return;
     }
     m_default = static_cast<std::size_t>(index);

@@ -23,7 +23,7 @@ namespace engine {
 class AnimationSystem;
 
 class Animation : public Component {
-public:
+  public:
     // A clip whose name is already there replaces it. The first clip added is the default one.
     Animation& AddClip(std::shared_ptr<const AnimationClip> clip);
     Animation& AddClip(AnimationClip clip);
@@ -49,11 +49,11 @@ public:
 
     void OnDisable() override;
 
-protected:
+  protected:
     void OnAttach() override;
     void OnDetach() override;
 
-private:
+  private:
     friend class AnimationSystem;
     void Advance(double now);
     int ClipIndex(std::string_view name) const;

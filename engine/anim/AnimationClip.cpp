@@ -51,42 +51,50 @@ AnimationClip::Value AnimationClip::Track::Evaluate(float time) const {
 AnimationClip::AnimationClip(std::string name, float duration, WrapMode wrap)
     : m_name(std::move(name)), m_duration(std::max(duration, 0.0f)), m_wrap(wrap) {}
 
-AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
+AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty property,
+                                       std::vector<Keyframe> keys) {
     if (keys.empty()) return *this;
     // Keys written out of order still play in time order; keys at one time keep their order.
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     m_tracks.push_back({std::move(path), property, std::move(keys)});
     return *this;
 }
 
 AnimationClip& AnimationClip::AnchoredPosition(std::string path, std::initializer_list<ClipKey<Vec2>> keys) {
-    return AddTrack(std::move(path), AnimatedProperty::AnchoredPosition,
-                    ToKeyframes(keys, [](Vec2 v) { return Value{v.x, v.y, 0, 0}; }));
+    return AddTrack(std::move(path), AnimatedProperty::AnchoredPosition, ToKeyframes(keys, [](Vec2 v) {
+                        return Value{v.x, v.y, 0, 0};
+                    }));
 }
 
 AnimationClip& AnimationClip::Scale(std::string path, std::initializer_list<ClipKey<Vec2>> keys) {
-    return AddTrack(std::move(path), AnimatedProperty::Scale,
-                    ToKeyframes(keys, [](Vec2 v) { return Value{v.x, v.y, 0, 0}; }));
+    return AddTrack(std::move(path), AnimatedProperty::Scale, ToKeyframes(keys, [](Vec2 v) {
+                        return Value{v.x, v.y, 0, 0};
+                    }));
 }
 
 AnimationClip& AnimationClip::Rotation(std::string path, std::initializer_list<ClipKey<float>> keys) {
-    return AddTrack(std::move(path), AnimatedProperty::Rotation,
-                    ToKeyframes(keys, [](float degrees) { return Value{degrees, 0, 0, 0}; }));
+    return AddTrack(std::move(path), AnimatedProperty::Rotation, ToKeyframes(keys, [](float degrees) {
+                        return Value{degrees, 0, 0, 0};
+                    }));
 }
 
 AnimationClip& AnimationClip::Color(std::string path, std::initializer_list<ClipKey<engine::Color>> keys) {
-    return AddTrack(std::move(path), AnimatedProperty::Color,
-                    ToKeyframes(keys, [](engine::Color c) { return Value{c.r, c.g, c.b, c.a}; }));
+    return AddTrack(std::move(path), AnimatedProperty::Color, ToKeyframes(keys, [](engine::Color c) {
+                        return Value{c.r, c.g, c.b, c.a};
+                    }));
 }
 
 AnimationClip& AnimationClip::Alpha(std::string path, std::initializer_list<ClipKey<float>> keys) {
-    return AddTrack(std::move(path), AnimatedProperty::Alpha,
-                    ToKeyframes(keys, [](float alpha) { return Value{alpha, 0, 0, 0}; }));
+    return AddTrack(std::move(path), AnimatedProperty::Alpha, ToKeyframes(keys, [](float alpha) {
+                        return Value{alpha, 0, 0, 0};
+                    }));
 }
 
 AnimationClip& AnimationClip::Active(std::string path, std::initializer_list<ClipKey<bool>> keys) {
-    return AddTrack(std::move(path), AnimatedProperty::Active,
-                    ToKeyframes(keys, [](bool on) { return Value{on ? 1.0f : 0.0f, 0, 0, 0}; }));
+    return AddTrack(std::move(path), AnimatedProperty::Active, ToKeyframes(keys, [](bool on) {
+                        return Value{on ? 1.0f : 0.0f, 0, 0, 0};
+                    }));
 }
 
 AnimationClip& AnimationClip::Event(float time, std::string operation) {
@@ -147,8 +155,10 @@ std::size_t AnimationClip::Sample(GameObject& root, float time) const {
             case AnimatedProperty::Color:
             case AnimatedProperty::Alpha:
                 if (engine::Color* color = AnimatedColor(*target)) {
-                    if (track.property == AnimatedProperty::Color) *color = {v[0], v[1], v[2], v[3]};
-                    else color->a = v[0];
+                    if (track.property == AnimatedProperty::Color)
+                        *color = {v[0], v[1], v[2], v[3]};
+                    else
+                        color->a = v[0];
                 } else {
                     ++missing;
                 }

@@ -51,7 +51,7 @@ struct ClipKey {
 };
 
 class AnimationClip {
-public:
+  public:
     // Every property's value in one shape: x, y / degrees / r, g, b, a / alpha / 1 or 0.
     using Value = std::array<float, 4>;
 
@@ -105,7 +105,7 @@ public:
     // The object a track path names, or null.
     static GameObject* FindTarget(GameObject& root, std::string_view path);
 
-private:
+  private:
     AnimationClip& AddTrack(std::string path, AnimatedProperty property, std::vector<Keyframe> keys);
 
     std::string m_name;

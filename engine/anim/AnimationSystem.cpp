@@ -21,7 +21,8 @@ void AnimationSystem::LateFrame() {
         if (Animation* animation = m_animations[i]; animation && animation->isActiveAndEnabled())
             animation->Advance(now);
     for (std::size_t i = 0; i < m_animators.size(); ++i)
-        if (Animator* animator = m_animators[i]; animator && animator->isActiveAndEnabled()) animator->Evaluate(now);
+        if (Animator* animator = m_animators[i]; animator && animator->isActiveAndEnabled())
+            animator->Evaluate(now);
     m_running = false;
     Compact();
 }
@@ -63,8 +64,8 @@ std::size_t AnimationSystem::animationCount() const {
 }
 
 std::size_t AnimationSystem::animatorCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_animators.begin(), m_animators.end(), [](const Animator* a) { return a != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(m_animators.begin(), m_animators.end(),
+                                                  [](const Animator* a) { return a != nullptr; }));
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Animation;
 class Animator;
 
 class AnimationSystem : public SceneSystem {
-public:
+  public:
     explicit AnimationSystem(Scene& scene) : m_scene(&scene) {}
 
     // The scene's animation system, added on first use.
@@ -35,7 +35,7 @@ public:
     std::size_t animationCount() const;
     std::size_t animatorCount() const;
 
-private:
+  private:
     template <class T>
     void Forget(std::vector<T*>& list, T& item);
     void Compact();

@@ -16,8 +16,9 @@ const std::string kNoState;
 
 Animator& Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip) {
     if (StateIndex(name) != kNone) {
-        ProgrammingError(Concat("the animator of '", gameObject().Path(), "' already has a state \"", name, "\""),
-                         __FILE__, __LINE__);
+        ProgrammingError(
+            Concat("the animator of '", gameObject().Path(), "' already has a state \"", name, "\""),
+            __FILE__, __LINE__);
         return *this;
     }
     m_states.push_back({std::move(name), std::move(clip), kNone});
@@ -43,7 +44,8 @@ std::size_t Animator::RequireState(std::string_view name) const {
 
 Animator& Animator::AddTransition(std::string_view from, std::string trigger, std::string_view to) {
     const std::size_t fromState = RequireState(from), toState = RequireState(to);
-    if (fromState != kNone && toState != kNone) m_transitions.push_back({fromState, std::move(trigger), toState});
+    if (fromState != kNone && toState != kNone)
+        m_transitions.push_back({fromState, std::move(trigger), toState});
     return *this;
 }
 
@@ -73,8 +75,8 @@ bool Animator::UsesTrigger(std::string_view trigger) const {
 
 void Animator::SetTrigger(std::string_view trigger) {
     if (!UsesTrigger(trigger)) {
-        LogWarning(Concat("the animator of '", gameObject().Path(), "' has no transition on the trigger \"", trigger,
-                          "\""));
+        LogWarning(Concat("the animator of '", gameObject().Path(), "' has no transition on the trigger \"",
+                          trigger, "\""));
         return;
     }
     if (!enabled() || !gameObject().activeInHierarchy()) return;
@@ -91,7 +93,9 @@ const std::string& Animator::currentStateName() const {
     return m_current == kNone ? kNoState : m_states[m_current].name;
 }
 
-bool Animator::IsInState(std::string_view name) const { return m_current != kNone && m_states[m_current].name == name; }
+bool Animator::IsInState(std::string_view name) const {
+    return m_current != kNone && m_states[m_current].name == name;
+}
 
 const std::string& Animator::defaultStateName() const {
     return m_default == kNone ? kNoState : m_states[m_default].name;

@@ -35,7 +35,7 @@ namespace engine {
 class AnimationSystem;
 
 class Animator : public Component {
-public:
+  public:
     // ---- building. Names of states are unique; a transition naming a state that is not there
     // is a programming error. A state may have no clip: it holds the pose and counts as ended.
     Animator& AddState(std::string name, std::shared_ptr<const AnimationClip> clip);
@@ -64,11 +64,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     void OnAttach() override;
     void OnDetach() override;
 
-private:
+  private:
     friend class AnimationSystem;
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 

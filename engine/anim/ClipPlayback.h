@@ -15,7 +15,7 @@ namespace engine {
 class GameObject;
 
 class ClipPlayback {
-public:
+  public:
     // Starts `clip` at `now` (seconds of game time). A null clip counts as one that has ended.
     void Start(std::shared_ptr<const AnimationClip> clip, double now);
     void Clear();
@@ -35,7 +35,7 @@ public:
     // for the rest of the frame.
     bool Advance(GameObject& root, double now);
 
-private:
+  private:
     void Sample(GameObject& root, float time);
     // Calls the operation on every behaviour of `root` that registered it; false when the call
     // changed this playback.
@@ -43,8 +43,8 @@ private:
 
     std::shared_ptr<const AnimationClip> m_clip;
     double m_startTime = 0;
-    std::uint64_t m_pass = 0;       // completed passes of a looping clip whose events have fired
-    std::size_t m_nextEvent = 0;    // first event of the current pass still to fire
+    std::uint64_t m_pass = 0;     // completed passes of a looping clip whose events have fired
+    std::size_t m_nextEvent = 0;  // first event of the current pass still to fire
     bool m_ended = false;
     bool m_reachedEnd = false;
     bool m_reportedMissing = false;  // a missing track target is logged once per start

@@ -10,7 +10,7 @@ namespace engine {
 class Scene;
 
 class AudioSource : public Component {
-public:
+  public:
     const AudioClip* clip = nullptr;
 
     // Without a clip, or without an audio device in the scene, nothing plays.

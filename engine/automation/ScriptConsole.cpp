@@ -13,10 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -204,7 +204,8 @@ GameObject& ScriptConsole::Resolve(const std::string& selector, bool includeInac
         ScriptError(message);
     }
     std::string message = "'" + selector + "' matches " + std::to_string(all.size()) + " objects; add [N]:";
-    for (std::size_t i = 0; i < all.size() && i < 10; ++i) message += "\n  [" + std::to_string(i) + "] " + all[i]->Path();
+    for (std::size_t i = 0; i < all.size() && i < 10; ++i)
+        message += "\n  [" + std::to_string(i) + "] " + all[i]->Path();
     ScriptError(message);
 }
 
@@ -216,16 +217,18 @@ std::string ScriptConsole::Describe(GameObject& object) {
     if (ColorOf(object, color)) line += " color=" + FormatColor(color);
     if (const Image* image = object.GetComponent<Image>()) line += " fill=" + FormatNumber(image->fillAmount);
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        line += " anchored=" + FormatNumber(rect->anchoredPosition().x) + "," + FormatNumber(rect->anchoredPosition().y);
+        line += " anchored=" + FormatNumber(rect->anchoredPosition().x) + "," +
+                FormatNumber(rect->anchoredPosition().y);
     } else {
         // A scene object: where it is in the world, in world units.
         const Vec3 at = object.transform().position();
         line += " at=" + FormatNumber(at.x) + "," + FormatNumber(at.y) + "," + FormatNumber(at.z);
     }
-    if (const Collider2D* collider = object.GetComponent<Collider2D>(); collider && !collider->bounds().empty) {
+    if (const Collider2D* collider = object.GetComponent<Collider2D>();
+        collider && !collider->bounds().empty) {
         const Bounds box = collider->bounds();
-        line += " box=" + FormatNumber(box.min.x) + "," + FormatNumber(box.min.y) + ".." + FormatNumber(box.max.x) +
-                "," + FormatNumber(box.max.y);
+        line += " box=" + FormatNumber(box.min.x) + "," + FormatNumber(box.min.y) + ".." +
+                FormatNumber(box.max.x) + "," + FormatNumber(box.max.y);
     }
     return line;
 }
@@ -237,17 +240,22 @@ void ScriptConsole::Frames(int count) {
     }
 }
 
-Vec2 ScriptConsole::CanvasToScreen(Vec2 canvas) const { return m_runtime.display().ReferenceToScreen(canvas); }
+Vec2 ScriptConsole::CanvasToScreen(Vec2 canvas) const {
+    return m_runtime.display().ReferenceToScreen(canvas);
+}
 
 Vec2 ScriptConsole::ScreenPointOf(GameObject& object) const {
     Scene& scene = m_runtime.scene();
     if (object.GetComponent<RectTransform>()) {
-        if (const Canvas* canvas = Canvas::Of(object)) return canvas->WorldToScreen(object.transform().position());
+        if (const Canvas* canvas = Canvas::Of(object))
+            return canvas->WorldToScreen(object.transform().position());
     }
     Vec3 world = object.transform().position();
-    if (const BoxCollider2D* collider = object.GetComponent<BoxCollider2D>(); collider && !collider->bounds().empty)
+    if (const BoxCollider2D* collider = object.GetComponent<BoxCollider2D>();
+        collider && !collider->bounds().empty)
         world = collider->bounds().Center();
-    else if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && !sprite->bounds().empty)
+    else if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+             sprite && !sprite->bounds().empty)
         world = sprite->bounds().Center();
     const Camera* camera = Camera::Main(scene);
     if (!camera) ScriptError("the scene has no camera to aim at '" + object.name() + "'");
@@ -384,13 +392,15 @@ void ScriptConsole::AddBuiltInExpectations() {
         call.NeedArguments(2, 2);
         const int want = Integer(call.args[1]);
         const int have = m_runtime.preferences().GetInt(call.args[0], 0);
-        if (have != want) ExpectationFailed("pref " + call.args[0] + " " + call.args[1], std::to_string(have));
+        if (have != want)
+            ExpectationFailed("pref " + call.args[0] + " " + call.args[1], std::to_string(have));
     });
     AddExpectation("opened", "expect opened URL", [this](const Call& call) {
         call.NeedArguments(1, 1);
         const std::string& have = m_runtime.application().lastOpenedUrl();
         if (have != call.args[0])
-            ExpectationFailed("opened \"" + call.args[0] + "\"", have.empty() ? "nothing" : "\"" + have + "\"");
+            ExpectationFailed("opened \"" + call.args[0] + "\"",
+                              have.empty() ? "nothing" : "\"" + have + "\"");
     });
     AddExpectation("sound", "expect sound NAME", [this](const Call& call) {
         call.NeedArguments(1, 1);
@@ -428,7 +438,8 @@ void ScriptConsole::AddBuiltInExpectations() {
     AddObjectExpectation("inactive", "expect SELECTOR inactive", [this](const Call& call) {
         call.NeedArguments(0, 0);
         const std::vector<GameObject*> active = Match(call.selector, false);
-        if (!active.empty()) ExpectationFailed(call.selector + " inactive", "active " + active.front()->Path());
+        if (!active.empty())
+            ExpectationFailed(call.selector + " inactive", "active " + active.front()->Path());
     });
     AddObjectExpectation("text", "expect SELECTOR text \"TEXT\"", [this](const Call& call) {
         GameObject& object = Resolve(call.selector);
@@ -458,8 +469,9 @@ void ScriptConsole::AddBuiltInExpectations() {
         const Vec2 have = rect->anchoredPosition();
         const Vec2 want{Number(call.args[0]), Number(call.args[1])};
         if (std::fabs(have.x - want.x) > 0.5f || std::fabs(have.y - want.y) > 0.5f)
-            ExpectationFailed(call.selector + " anchored " + FormatNumber(want.x) + "," + FormatNumber(want.y),
-                              FormatNumber(have.x) + "," + FormatNumber(have.y));
+            ExpectationFailed(
+                call.selector + " anchored " + FormatNumber(want.x) + "," + FormatNumber(want.y),
+                FormatNumber(have.x) + "," + FormatNumber(have.y));
     });
     AddObjectExpectation("at", "expect SELECTOR at X Y", [this](const Call& call) {
         GameObject& object = Resolve(call.selector);
@@ -482,9 +494,11 @@ void ScriptConsole::AddBuiltInExpectations() {
     AddObjectExpectation("name", "expect SELECTOR name NAME", [this](const Call& call) {
         GameObject& object = Resolve(call.selector);
         call.NeedArguments(1, 1);
-        if (object.name() != call.args[0]) ExpectationFailed(call.selector + " name " + call.args[0], object.name());
+        if (object.name() != call.args[0])
+            ExpectationFailed(call.selector + " name " + call.args[0], object.name());
     });
-    AddObjectExpectation("over", "expect SELECTOR over WIDGET \"WORD\"", [this](const Call& call) { ExpectOver(call); });
+    AddObjectExpectation("over", "expect SELECTOR over WIDGET \"WORD\"",
+                         [this](const Call& call) { ExpectOver(call); });
     AddObjectExpectation("fits", "expect SELECTOR fits", [this](const Call& call) { ExpectFits(call); });
 }
 
@@ -548,7 +562,8 @@ void ScriptConsole::ExpectOver(const Call& call) {
     if (const RectTransform* rect = target.GetComponent<RectTransform>()) {
         inside = rect->ContainsWorldPoint({world.x, world.y, rect->transform().position().z});
         area = rect->WorldBounds();
-    } else if (const BoxCollider2D* collider = target.GetComponent<BoxCollider2D>(); collider && collider->takesPart()) {
+    } else if (const BoxCollider2D* collider = target.GetComponent<BoxCollider2D>();
+               collider && collider->takesPart()) {
         inside = collider->OverlapPoint(world.xy());
         area = collider->bounds();
     } else {
@@ -558,9 +573,10 @@ void ScriptConsole::ExpectOver(const Call& call) {
     const Vec2 at = display.ScreenToReference(centre);
     const Vec2 low = display.ScreenToReference(view.WorldToScreenPoint(area.min).xy());
     const Vec2 high = display.ScreenToReference(view.WorldToScreenPoint(area.max).xy());
-    ExpectationFailed(expected, "\"" + word + "\" centred at " + FormatNumber(at.x) + "," + FormatNumber(at.y) + ", " +
-                                    call.selector + " from " + FormatNumber(low.x) + "," + FormatNumber(low.y) +
-                                    " to " + FormatNumber(high.x) + "," + FormatNumber(high.y) +
+    ExpectationFailed(expected, "\"" + word + "\" centred at " + FormatNumber(at.x) + "," +
+                                    FormatNumber(at.y) + ", " + call.selector + " from " +
+                                    FormatNumber(low.x) + "," + FormatNumber(low.y) + " to " +
+                                    FormatNumber(high.x) + "," + FormatNumber(high.y) +
                                     " (canvas units from the canvas centre)");
 }
 
@@ -591,15 +607,16 @@ void ScriptConsole::ExpectFits(const Call& call) {
     }
     if (widestExcess > kSlackPixels) {
         const text::TextLayout::Line& line = lines[widest];
-        add("line " + std::to_string(widest + 1) + " \"" + drawn->layout.text.substr(line.begin, line.end - line.begin) +
-            "\" is " + units(line.box.w) + " wide, " + units(widestExcess) + " more than the rectangle's " +
-            units(rect.w));
+        add("line " + std::to_string(widest + 1) + " \"" +
+            drawn->layout.text.substr(line.begin, line.end - line.begin) + "\" is " + units(line.box.w) +
+            " wide, " + units(widestExcess) + " more than the rectangle's " + units(rect.w));
     }
     const float top = lines.front().box.y, bottom = lines.back().box.y + lines.back().box.h;
     const float tallExcess = std::max({bottom - top - rect.h, rect.y - top, bottom - (rect.y + rect.h)});
     if (tallExcess > kSlackPixels) {
-        add(std::to_string(lines.size()) + (lines.size() == 1 ? " line is " : " lines are ") + units(bottom - top) +
-            " tall, " + units(tallExcess) + " more than the rectangle's " + units(rect.h));
+        add(std::to_string(lines.size()) + (lines.size() == 1 ? " line is " : " lines are ") +
+            units(bottom - top) + " tall, " + units(tallExcess) + " more than the rectangle's " +
+            units(rect.h));
     }
     if (!found.empty()) ExpectationFailed(expected, found + " (canvas units)");
 }

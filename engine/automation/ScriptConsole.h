@@ -29,7 +29,7 @@ namespace engine {
 class Runtime;
 
 class ScriptConsole {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
     enum Status { kOk = 0, kExpectationFailed = 1, kScriptError = 2 };
 
@@ -96,7 +96,7 @@ public:
     Runtime& runtime() { return m_runtime; }
     bool quitRequested() const { return m_quit; }
 
-private:
+  private:
     void AddBuiltIns();
     void AddBuiltInExpectations();
     static void AddRow(std::vector<Entry>& table, Entry row);

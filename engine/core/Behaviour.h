@@ -11,7 +11,7 @@
 namespace engine {
 
 class Behaviour : public Component {
-public:
+  public:
     // Starts a timed sequence owned by this behaviour; its first step has run when this returns.
     // A sequence ends when its object is deactivated or destroyed. Started on an inactive object,
     // it does not run (logged as misuse).
@@ -41,7 +41,7 @@ public:
     // name (animation events ask every behaviour of their object).
     bool CallOperation(std::string_view name);
 
-private:
+  private:
     friend class Scene;
     int OperationIndex(std::string_view name) const;
 

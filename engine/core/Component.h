@@ -14,7 +14,7 @@ class Collider2D;
 struct PointerEventData;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -58,12 +58,12 @@ public:
     // on a widget goes to the nearest object, itself or above it, that has one.
     virtual bool ReceivesPointerEvents() const { return false; }
 
-protected:
+  protected:
     // Engine modules use these to register a component with their system; game code uses Awake.
     virtual void OnAttach() {}
     virtual void OnDetach() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

@@ -71,7 +71,8 @@ void GameObject::DetachFromParent() {
 void GameObject::SetParent(GameObject* parent) {
     if (parent == m_parent) return;
     if (parent && (parent == this || parent->IsDescendantOf(*this))) {
-        LogWarning(Concat("cannot make '", parent->name(), "' the parent of its own ancestor '", m_name, "'"));
+        LogWarning(
+            Concat("cannot make '", parent->name(), "' the parent of its own ancestor '", m_name, "'"));
         return;
     }
     DetachFromParent();

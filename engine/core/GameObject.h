@@ -17,7 +17,7 @@ namespace engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name, std::uint64_t id);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -92,7 +92,7 @@ public:
     // Marked by Scene::Destroy; the object is removed at the end of the frame.
     bool destroyPending() const { return m_destroyPending; }
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();

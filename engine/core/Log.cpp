@@ -40,8 +40,8 @@ std::string Printable(std::string_view text, std::size_t shown) {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Drop namespaces: messages name the class as people know it.
     if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);

@@ -29,7 +29,7 @@ std::string Concat(const Parts&... parts) {
 
 }  // namespace engine
 
-#define ENGINE_ASSERT(cond, ...)                                                          \
-    do {                                                                                  \
+#define ENGINE_ASSERT(cond, ...)                                                                    \
+    do {                                                                                            \
         if (!(cond)) ::engine::ProgrammingError(::engine::Concat(__VA_ARGS__), __FILE__, __LINE__); \
     } while (0)

@@ -24,7 +24,7 @@ struct WaitRequest {
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
         std::exception_ptr error;
@@ -53,7 +53,7 @@ public:
     bool done() const { return !m_handle || m_handle.done(); }
     Handle Release() { return std::exchange(m_handle, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : m_handle(handle) {}
     void Reset() {
         if (m_handle) m_handle.destroy();

@@ -112,7 +112,8 @@ void Scene::FlushPendingAwake() {
         }
     }
     for (GameObject* object : pending)
-        for (std::size_t i = 0; i < object->m_components.size(); ++i) RefreshComponent(*object->m_components[i]);
+        for (std::size_t i = 0; i < object->m_components.size(); ++i)
+            RefreshComponent(*object->m_components[i]);
 }
 
 void Scene::OnObjectDeactivated(GameObject& object) {
@@ -175,8 +176,10 @@ void Scene::DestroyNow(GameObject& root) {
         for (auto& component : object->m_components) {
             if (component->m_awoken) component->OnDestroy();
             component->OnDetach();
-            std::replace(m_components.begin(), m_components.end(), component.get(), static_cast<Component*>(nullptr));
-            std::replace(m_startQueue.begin(), m_startQueue.end(), component.get(), static_cast<Component*>(nullptr));
+            std::replace(m_components.begin(), m_components.end(), component.get(),
+                         static_cast<Component*>(nullptr));
+            std::replace(m_startQueue.begin(), m_startQueue.end(), component.get(),
+                         static_cast<Component*>(nullptr));
         }
     }
     for (GameObject* object : subtree) {
@@ -398,8 +401,8 @@ void Scene::StopAllRoutines(const Behaviour& owner) {
 }
 
 std::size_t Scene::runningRoutineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_routines.begin(), m_routines.end(), [](const RoutineSlot& s) { return s.handle && !s.stopped; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_routines.begin(), m_routines.end(), [](const RoutineSlot& s) { return s.handle && !s.stopped; }));
 }
 
 void Scene::CompactRoutines() {
@@ -412,7 +415,8 @@ void Scene::CompactRoutines() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Scene::ScheduleInvoke(Behaviour& owner, std::size_t operation, float delay, float period, bool repeating) {
+void Scene::ScheduleInvoke(Behaviour& owner, std::size_t operation, float delay, float period,
+                           bool repeating) {
     InvokeSlot slot;
     slot.owner = &owner;
     slot.operation = operation;
@@ -441,7 +445,8 @@ std::size_t Scene::pendingInvokeCount() const {
 void Scene::RunDueInvokes() {
     m_dueInvokes.clear();
     for (std::size_t i = 0; i < m_invokes.size(); ++i)
-        if (!m_invokes[i].cancelled && m_time.time + kTimeEpsilon >= m_invokes[i].due) m_dueInvokes.push_back(i);
+        if (!m_invokes[i].cancelled && m_time.time + kTimeEpsilon >= m_invokes[i].due)
+            m_dueInvokes.push_back(i);
     if (m_dueInvokes.empty()) return;
     std::sort(m_dueInvokes.begin(), m_dueInvokes.end(), [this](std::size_t a, std::size_t b) {
         return m_invokes[a].due != m_invokes[b].due ? m_invokes[a].due < m_invokes[b].due

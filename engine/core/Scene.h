@@ -27,16 +27,16 @@ struct Prefab {
 
 // An engine module's part in the frame. Systems outlive scene loads.
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
-    virtual void EarlyFrame() {}         // before the fixed steps: input events
-    virtual void AfterFixedUpdate() {}   // inside each fixed step, after the fixed updates: contacts
-    virtual void LateFrame() {}          // after delayed calls: animations
-    virtual void SceneCleared() {}       // every object was destroyed (a scene load)
+    virtual void EarlyFrame() {}        // before the fixed steps: input events
+    virtual void AfterFixedUpdate() {}  // inside each fixed step, after the fixed updates: contacts
+    virtual void LateFrame() {}         // after delayed calls: animations
+    virtual void SceneCleared() {}      // every object was destroyed (a scene load)
 };
 
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -107,7 +107,7 @@ public:
     void TakeComponent(Component& component);
     void OnObjectDeactivated(GameObject& object);
 
-private:
+  private:
     struct RoutineSlot {
         Routine::Handle handle;
         Behaviour* owner = nullptr;

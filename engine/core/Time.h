@@ -7,9 +7,9 @@ namespace engine {
 struct GameTime {
     static constexpr float kFixedStep = 0.02f;
 
-    double time = 0;          // seconds of game time at the current frame
-    float deltaTime = 0;      // length of the current frame
-    double fixedTime = 0;     // game time of the last fixed step
+    double time = 0;       // seconds of game time at the current frame
+    float deltaTime = 0;   // length of the current frame
+    double fixedTime = 0;  // game time of the last fixed step
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
     bool inFixedStep = false;

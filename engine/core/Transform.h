@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : m_owner(&owner) {}
 
     Vec3 localPosition;
@@ -37,7 +37,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Apply(world); }
     Vec2 lossyScale() const { return WorldMatrix().Scale(); }
 
-private:
+  private:
     GameObject* m_owner;
 };
 

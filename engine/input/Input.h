@@ -25,7 +25,7 @@ struct InputEvent {
 };
 
 class Input {
-public:
+  public:
     static constexpr std::int64_t kMouse = PointerEventData::kMouse;
 
     // With multi-touch off only the first touch counts: while one pointer is down, every other
@@ -54,7 +54,7 @@ public:
     bool GetKeyDown(Key key) const;
     bool paused() const { return m_paused; }
 
-private:
+  private:
     friend class InputSystem;
 
     std::vector<InputEvent> m_queue;

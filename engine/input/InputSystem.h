@@ -30,7 +30,7 @@ class Collider2D;
 class GameObject;
 
 class InputSystem : public SceneSystem {
-public:
+  public:
     explicit InputSystem(Scene& scene);
 
     Input& input() { return m_input; }
@@ -44,7 +44,7 @@ public:
     // else its canvas's, else 0.
     static int SortingOrderOf(const GameObject& object);
 
-private:
+  private:
     // An object kept from one frame to the next. Its address is trusted only while a live object of
     // the scene has that address and that id (ids are never reused).
     struct ObjectHandle {

@@ -10,7 +10,7 @@ namespace engine {
 class PhysicsSystem;
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger = false;  // reports OnTriggerEnter2D to its object's components
     Vec2 offset;             // centre of the shape in the object's local units
 
@@ -23,17 +23,17 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool takesPart() const;
 
-protected:
+  protected:
     // Registers with the scene's PhysicsSystem; a scene without one is misuse and is logged.
     void OnAttach() override;
     void OnDetach() override;
 
-private:
+  private:
     PhysicsSystem* m_physics = nullptr;
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};  // in the object's local units
     // On an object with a layout rectangle, use the rectangle's size instead of `size`.
     bool fitRect = true;

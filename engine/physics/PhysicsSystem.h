@@ -12,7 +12,7 @@ class Collider2D;
 class GameObject;
 
 class PhysicsSystem : public SceneSystem {
-public:
+  public:
     // Which object is drawn above which is the drawing modules' knowledge, not ours: the input
     // module hands us its sorting order (sprite renderer or canvas). Without one every object
     // sorts as 0 and only the hierarchy order counts.
@@ -39,7 +39,7 @@ public:
     // True when `a` is drawn before `b` at equal sorting order: `a` comes first in the hierarchy.
     static bool HierarchyBefore(const GameObject& a, const GameObject& b);
 
-private:
+  private:
     struct Pair {
         Collider2D* first;
         Collider2D* second;

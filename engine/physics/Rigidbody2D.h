@@ -6,7 +6,7 @@
 namespace engine {
 
 class Rigidbody2D : public Component {
-public:
+  public:
     bool simulated = true;
 };
 

@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
 #include <signal.h>
@@ -12,6 +11,8 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+
+#include "engine/core/Log.h"
 
 extern char** environ;
 
@@ -33,10 +34,9 @@ LaunchedChildren& Launched() {
     return children;
 }
 
-
 // Owns a posix_spawnattr_t for the length of one spawn.
 class SpawnAttributes {
-public:
+  public:
     SpawnAttributes() { m_ready = ::posix_spawnattr_init(&m_attributes) == 0; }
     ~SpawnAttributes() {
         if (m_ready) ::posix_spawnattr_destroy(&m_attributes);
@@ -62,7 +62,7 @@ public:
     }
     const posix_spawnattr_t* get() const { return &m_attributes; }
 
-private:
+  private:
     posix_spawnattr_t m_attributes{};
     bool m_ready = false;
 };

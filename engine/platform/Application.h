@@ -9,7 +9,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     // Starts a program from its argument vector (argv[0] is looked up on PATH) without waiting for
     // it; returns whether it was started. Tests put a recorder here in place of a real browser.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
@@ -43,7 +43,7 @@ public:
     void SetMultiTouchEnabled(bool enabled) { m_multiTouchEnabled = enabled; }
     bool multiTouchEnabled() const { return m_multiTouchEnabled; }
 
-private:
+  private:
     Launcher m_launcher;
     std::string m_lastOpenedUrl;
     bool m_quitRequested = false;

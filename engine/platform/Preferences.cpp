@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 
 #include <fcntl.h>
@@ -16,6 +15,8 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 static_assert(sizeof(int) == sizeof(std::int32_t), "preference values are 32-bit integers");
@@ -27,7 +28,6 @@ constexpr std::size_t kMaxKeyLength = 64;
 // Far above any real file (a few short lines); a bigger one is junk, not worth reading into memory.
 constexpr off_t kMaxFileBytes = 1 << 20;
 constexpr const char* kTemporarySuffix = ".tmp-";
-
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -41,13 +41,15 @@ std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std
         ++lineNumber;
 
         if (lineNumber == 1) {
-            if (line != kHeader) return "the first line is " + engine::Printable(line, 80) + ", not the expected header";
+            if (line != kHeader)
+                return "the first line is " + engine::Printable(line, 80) + ", not the expected header";
             continue;
         }
         const auto equals = line.find('=');
         const auto key = line.substr(0, equals);
         if (equals == std::string_view::npos || !Preferences::IsValidKey(key)) {
-            return "line " + std::to_string(lineNumber) + " is " + engine::Printable(line, 80) + ", not key=value";
+            return "line " + std::to_string(lineNumber) + " is " + engine::Printable(line, 80) +
+                   ", not key=value";
         }
         const auto valueText = line.substr(equals + 1);
         std::int32_t value = 0;
@@ -58,7 +60,8 @@ std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std
                    " is not a 32-bit integer";
         }
         if (!values.emplace(std::string(key), value).second) {
-            return "line " + std::to_string(lineNumber) + ": the key " + engine::Printable(key, 80) + " appears twice";
+            return "line " + std::to_string(lineNumber) + ": the key " + engine::Printable(key, 80) +
+                   " appears twice";
         }
     }
     if (lineNumber == 0) return "the file is empty";

@@ -20,7 +20,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     // Loads the file. A missing file is simply an empty set of preferences.
     explicit Preferences(std::filesystem::path file);
 
@@ -48,7 +48,7 @@ public:
     // test can stop the process right there and check that the old content survives.
     static inline std::function<void()> s_beforeRenameForTests;
 
-private:
+  private:
     using Values = std::map<std::string, std::int32_t, std::less<>>;
 
     void Load();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path assetsDir);
 
     const std::filesystem::path& assetsDir() const { return m_assetsDir; }
@@ -24,7 +24,7 @@ public:
     // Where the assets folder is when none is given: next to the executable, else the install prefix.
     static std::filesystem::path DefaultAssetsDir();
 
-private:
+  private:
     std::filesystem::path m_assetsDir;
 };
 

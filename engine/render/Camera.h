@@ -25,7 +25,7 @@ struct CameraView {
 };
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;  // half the view height in world units
     Color background{0, 0, 0, 1};
 
@@ -48,7 +48,7 @@ public:
     // The scene's Display service, or the default 1280 x 720 window when none is set.
     static const Display& DisplayOf(const Scene& scene);
 
-private:
+  private:
     const Display& display() const;
 };
 

@@ -8,12 +8,13 @@ namespace engine {
 struct Display {
     static constexpr Vec2 kReference{1280, 720};
 
-    int width = 1280;   // pixels
+    int width = 1280;  // pixels
     int height = 720;
 
     // Pixels per canvas unit.
     float Scale() const {
-        const float sx = static_cast<float>(width) / kReference.x, sy = static_cast<float>(height) / kReference.y;
+        const float sx = static_cast<float>(width) / kReference.x,
+                    sy = static_cast<float>(height) / kReference.y;
         return sx < sy ? sx : sy;
     }
     // The letterboxed area in screen pixels (y up from the bottom-left corner).

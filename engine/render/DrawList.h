@@ -30,7 +30,7 @@ struct DrawItem {
     PixelRect rect;             // the full, unrotated rectangle, before the fill is applied
     float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
     Color color;                // tint for sprites and texts, the colour itself for solids; clamped to 0..1
-    float fillX = 1;            // horizontal fill from the left, 0..1: only that part of the rectangle is drawn
+    float fillX = 1;  // horizontal fill from the left, 0..1: only that part of the rectangle is drawn
     const Sprite* sprite = nullptr;  // DrawKind::Sprite
     bool flipX = false;
     // DrawKind::Text

@@ -1,9 +1,8 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <system_error>
 
@@ -26,9 +25,8 @@ std::optional<float> ParseLength(std::string_view text) {
         std::string_view name;
         float pixels;
     };
-    static constexpr Unit kUnits[] = {{"", 1},           {"px", 1},           {"pt", 96.0f / 72},
-                                      {"pc", 16},        {"in", 96},          {"cm", 96 / 2.54f},
-                                      {"mm", 96 / 25.4f}};
+    static constexpr Unit kUnits[] = {{"", 1},    {"px", 1},          {"pt", 96.0f / 72}, {"pc", 16},
+                                      {"in", 96}, {"cm", 96 / 2.54f}, {"mm", 96 / 25.4f}};
     for (const Unit& u : kUnits)
         if (unit == u.name) return value * u.pixels;
     return std::nullopt;
@@ -40,7 +38,8 @@ std::optional<Vec2> ParseViewBoxSize(std::string_view text) {
     const char* cursor = text.data();
     const char* const end = text.data() + text.size();
     for (float& number : numbers) {
-        while (cursor < end && (*cursor == ' ' || *cursor == ',' || *cursor == '\t' || *cursor == '\n')) ++cursor;
+        while (cursor < end && (*cursor == ' ' || *cursor == ',' || *cursor == '\t' || *cursor == '\n'))
+            ++cursor;
         const auto [next, error] = std::from_chars(cursor, end, number);
         if (error != std::errc{}) return std::nullopt;
         cursor = next;
@@ -55,8 +54,9 @@ std::optional<Vec2> ReadNativeSize(const std::filesystem::path& file, std::strin
     const pugi::xml_parse_result parsed = document.load_file(file.c_str());
     if (!parsed) {
         std::error_code ec;
-        problem = std::filesystem::exists(file, ec) ? Concat("is not readable SVG (", parsed.description(), ")")
-                                                    : "is missing";
+        problem = std::filesystem::exists(file, ec)
+                      ? Concat("is not readable SVG (", parsed.description(), ")")
+                      : "is missing";
         return std::nullopt;
     }
     const pugi::xml_node svg = document.child("svg");
@@ -92,8 +92,8 @@ const render::Sprite* SpriteLibrary::Get(std::string_view path) {
         sprite->nativeSize = *size;
     } else {
         // Reported here, once: later requests find the sprite in the library.
-        LogError(Concat("sprite '", sprite->path, "' ", problem, " (looked for ", (m_assetsDir / sprite->path).string(),
-                        ")"));
+        LogError(Concat("sprite '", sprite->path, "' ", problem, " (looked for ",
+                        (m_assetsDir / sprite->path).string(), ")"));
     }
     const render::Sprite* result = sprite.get();
     m_sprites.emplace(sprite->path, std::move(sprite));

@@ -13,7 +13,7 @@
 namespace engine {
 
 class SpriteLibrary {
-public:
+  public:
     explicit SpriteLibrary(std::filesystem::path assetsDir);
 
     // "sprites/snail.svg". A missing or unreadable file is reported once, naming it, and still gives a
@@ -21,7 +21,7 @@ public:
     const render::Sprite* Get(std::string_view path);
     const std::filesystem::path& assetsDir() const { return m_assetsDir; }
 
-private:
+  private:
     std::filesystem::path m_assetsDir;
     std::map<std::string, std::unique_ptr<render::Sprite>, std::less<>> m_sprites;
 };

@@ -15,7 +15,8 @@ Bounds SpriteRenderer::bounds() const {
     const Vec2 half = LocalSize() * 0.5f;
     const Affine2D world = transform().WorldMatrix();
     Bounds box;
-    for (const Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
+    for (const Vec2 corner :
+         {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
         box.Encapsulate(world.Apply({corner.x, corner.y, 0}));
     return box;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     static constexpr float kPixelsPerUnit = 100;
 
     const render::Sprite* sprite = nullptr;
@@ -28,7 +28,7 @@ public:
 
 // A text in the world, like a sprite: centred on its object, `size` world units across.
 class WorldText : public Component {
-public:
+  public:
     std::string text;
     float fontSize = 0.5f;  // world units
     Color color{0, 0, 0, 1};

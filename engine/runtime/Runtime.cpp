@@ -24,7 +24,7 @@ Runtime::Runtime(const RuntimeOptions& options) : m_options(options) {
         options.assetsDir.empty() ? Resources::DefaultAssetsDir() : options.assetsDir;
     m_resources = std::make_unique<Resources>(assets);
     m_preferences = std::make_unique<Preferences>(options.preferencesFile.empty() ? Preferences::DefaultFile()
-                                                                                   : options.preferencesFile);
+                                                                                  : options.preferencesFile);
     m_sprites = std::make_unique<SpriteLibrary>(assets);
     if (options.headless || options.silent)
         m_audio = std::make_unique<NullAudioDevice>();
@@ -47,7 +47,8 @@ Runtime::Runtime(const RuntimeOptions& options) : m_options(options) {
     }
     m_scene.SetService<SpriteLibrary>(m_sprites.get());
     m_scene.SetService<AudioDevice>(m_audio.get());
-    InputSystem& inputSystem = InstallInput(m_scene);  // physics first: contacts still see a back press in its step
+    InputSystem& inputSystem =
+        InstallInput(m_scene);  // physics first: contacts still see a back press in its step
     m_scene.SetService<Input>(&inputSystem.input());
     m_scene.AddSystem<AnimationSystem>(m_scene);
     m_builder = std::make_unique<DrawListBuilder>();
@@ -75,8 +76,8 @@ const render::DrawList& Runtime::BuildDrawList() {
 
 text::TextMeasurer& Runtime::textMeasurer() {
     if (!m_fonts) {
-        m_fonts = std::make_unique<sdl::SdlFonts>(sdl::FontFiles::System(),
-                                                  [](const std::string& message) { std::cerr << message << '\n'; });
+        m_fonts = std::make_unique<sdl::SdlFonts>(
+            sdl::FontFiles::System(), [](const std::string& message) { std::cerr << message << '\n'; });
     }
     return *m_fonts;
 }
@@ -99,7 +100,8 @@ std::optional<DrawnText> Runtime::DrawnTextOf(const Component& text) {
 
 sdl::HeadlessSurface& Runtime::DrawOffScreen() {
     if (!m_surface || m_surface->width() != m_display.width || m_surface->height() != m_display.height)
-        m_surface = std::make_unique<sdl::HeadlessSurface>(m_display.width, m_display.height, m_resources->assetsDir());
+        m_surface = std::make_unique<sdl::HeadlessSurface>(m_display.width, m_display.height,
+                                                           m_resources->assetsDir());
     m_surface->Draw(BuildDrawList());
     return *m_surface;
 }
@@ -108,7 +110,8 @@ bool Runtime::Screenshot(const std::filesystem::path& file, std::string* error) 
     return DrawOffScreen().SavePng(file, error);
 }
 
-std::optional<double> Runtime::DifferenceFromPng(const std::filesystem::path& file, int tolerance, std::string* error) {
+std::optional<double> Runtime::DifferenceFromPng(const std::filesystem::path& file, int tolerance,
+                                                 std::string* error) {
     return DrawOffScreen().DifferenceFromPng(file, tolerance, error);
 }
 
@@ -121,7 +124,8 @@ int Runtime::RunWindowed() {
     windowOptions.assetsDir = m_resources->assetsDir();
     m_window = sdl::SdlWindow::Open(windowOptions, &error);
     if (!m_window) {
-        std::cerr << "snailbrain: cannot open a window: " << error << "\n(try --headless --screenshot 2 menu.png)\n";
+        std::cerr << "snailbrain: cannot open a window: " << error
+                  << "\n(try --headless --screenshot 2 menu.png)\n";
         return 1;
     }
     const sdl::PixelSize pixels = m_window->pixelSize();

@@ -40,14 +40,14 @@ struct RuntimeOptions {
     bool headless = false;
     int width = 1280, height = 720;
     bool fullscreen = false;
-    std::filesystem::path assetsDir;       // empty: Resources::DefaultAssetsDir()
+    std::filesystem::path assetsDir;        // empty: Resources::DefaultAssetsDir()
     std::filesystem::path preferencesFile;  // empty: Preferences::DefaultFile()
     std::optional<std::uint32_t> seed;
     bool silent = false;  // no sound device even in a window (tests)
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -84,12 +84,13 @@ public:
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     // Draws the current frame off screen and tells the share of its pixels that differ from a PNG
     // (golden screenshots); nothing when the file cannot be compared, with the reason in *error.
-    std::optional<double> DifferenceFromPng(const std::filesystem::path& file, int tolerance, std::string* error);
+    std::optional<double> DifferenceFromPng(const std::filesystem::path& file, int tolerance,
+                                            std::string* error);
     // Runs the game in its window until the player quits: real time, events, drawing at the target
     // frame rate, no redraw while nothing changes. Returns the exit status.
     int RunWindowed();
 
-private:
+  private:
     RuntimeOptions m_options;
     Display m_display;
     std::unique_ptr<Resources> m_resources;

@@ -12,7 +12,7 @@ namespace engine {
 class Graphic;
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Graphic* targetGraphic = nullptr;  // the graphic that shows the pressed look; found on the object if null
 
@@ -32,7 +32,7 @@ public:
     bool ReceivesPointerEvents() const override { return true; }
     void OnDisable() override { m_pressed = false; }
 
-private:
+  private:
     std::vector<std::function<void()>> m_listeners;
     bool m_pressed = false;
 };

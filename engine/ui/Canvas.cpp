@@ -30,7 +30,9 @@ Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
     return world;
 }
 
-Vec2 Canvas::WorldToScreen(Vec3 world) const { return Camera::ViewOf(scene()).WorldToScreenPoint(world).xy(); }
+Vec2 Canvas::WorldToScreen(Vec3 world) const {
+    return Camera::ViewOf(scene()).WorldToScreenPoint(world).xy();
+}
 
 bool Canvas::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, Vec2& local) const {
     const Camera* camera = Camera::Main(scene());

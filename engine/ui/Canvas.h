@@ -12,7 +12,7 @@ class RectTransform;
 class Scene;
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases: use this sortingOrder, not the parent's
     // A root canvas is fitted to the camera. Off for a canvas that only sorts its widgets and is a

@@ -102,8 +102,13 @@ void DrawListBuilder::Visit(GameObject& object, const Affine2D& parentToWorld, C
     for (const auto& owned : object.components()) {
         const Component* component = owned.get();
         if (!component->enabled()) continue;
-        Entry entry{.order = 0, .sequence = static_cast<std::uint32_t>(m_entries.size()), .source = Source::Image,
-                    .component = component, .rect = rect, .toWorld = toWorld, .tint = 1};
+        Entry entry{.order = 0,
+                    .sequence = static_cast<std::uint32_t>(m_entries.size()),
+                    .source = Source::Image,
+                    .component = component,
+                    .rect = rect,
+                    .toWorld = toWorld,
+                    .tint = 1};
         if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
             if (!scope.shown || !rect || graphic->color.a <= 0) continue;
             if (const auto* text = dynamic_cast<const Text*>(graphic)) {
@@ -144,7 +149,8 @@ void DrawListBuilder::ApplyPressedTints() {
 void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
     m_entries.clear();
     m_pressedButtons.clear();
-    for (std::size_t i = 0; i < scene.roots().size(); ++i) Visit(*scene.roots()[i], Affine2D{}, CanvasScope{});
+    for (std::size_t i = 0; i < scene.roots().size(); ++i)
+        Visit(*scene.roots()[i], Affine2D{}, CanvasScope{});
     ApplyPressedTints();
     // The sequence makes every key unique, so this unstable (and allocation-free) sort keeps ties in
     // hierarchy order.
@@ -197,8 +203,9 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
             }
             case Source::Text: {
                 const auto& text = static_cast<const Text&>(*entry.component);
-                const Placement p = Place(entry.toWorld, static_cast<const RectTransform*>(entry.rect)->LocalRect(),
-                                          view, pixelsPerWorldUnit, height);
+                const Placement p =
+                    Place(entry.toWorld, static_cast<const RectTransform*>(entry.rect)->LocalRect(), view,
+                          pixelsPerWorldUnit, height);
                 item.kind = DrawKind::Text;
                 item.rect = p.rect;
                 item.rotationDegrees = p.rotationDegrees;
@@ -216,8 +223,8 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
             case Source::Sprite: {
                 const auto& sprite = static_cast<const SpriteRenderer&>(*entry.component);
                 const Vec2 size = sprite.LocalSize();
-                const Placement p =
-                    Place(entry.toWorld, {-size.x / 2, -size.y / 2, size.x, size.y}, view, pixelsPerWorldUnit, height);
+                const Placement p = Place(entry.toWorld, {-size.x / 2, -size.y / 2, size.x, size.y}, view,
+                                          pixelsPerWorldUnit, height);
                 item.kind = DrawKind::Sprite;
                 item.sprite = sprite.sprite;
                 item.rect = p.rect;
@@ -228,8 +235,9 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
             }
             case Source::WorldText: {
                 const auto& text = static_cast<const WorldText&>(*entry.component);
-                const Placement p = Place(entry.toWorld, {-text.size.x / 2, -text.size.y / 2, text.size.x, text.size.y},
-                                          view, pixelsPerWorldUnit, height);
+                const Placement p =
+                    Place(entry.toWorld, {-text.size.x / 2, -text.size.y / 2, text.size.x, text.size.y}, view,
+                          pixelsPerWorldUnit, height);
                 item.kind = DrawKind::Text;
                 item.rect = p.rect;
                 item.rotationDegrees = p.rotationDegrees;

@@ -16,7 +16,7 @@ class GameObject;
 class Scene;
 
 class DrawListBuilder {
-public:
+  public:
     render::DrawList Build(Scene& scene);
     // Fills `out` in place, reusing its items (and their text buffers): once the picture's shape has
     // settled, a frame allocates nothing.
@@ -25,7 +25,7 @@ public:
     // bars): the runtime finds a widget's draw item with it.
     const std::vector<const Component*>& itemSources() const { return m_itemSources; }
 
-private:
+  private:
     enum class Source : std::uint8_t { Image, Text, Sprite, WorldText };
     struct Entry {
         int order = 0;

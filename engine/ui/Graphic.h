@@ -10,13 +10,13 @@
 namespace engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 };
 
 class Image : public Graphic {
-public:
+  public:
     const render::Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
     float fillAmount = 1;                    // horizontal fill from the left, kept within 0..1
     bool preserveAspect = false;             // fit the sprite inside the rectangle, keeping its shape
@@ -25,7 +25,7 @@ public:
 };
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 36;  // canvas units

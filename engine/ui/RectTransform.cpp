@@ -16,7 +16,8 @@ Bounds RectTransform::WorldBounds() const {
     const Affine2D toWorld = transform().WorldMatrix();
     const Rect r = LocalRect();
     Bounds box;
-    for (const Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}})
+    for (const Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}})
         box.Encapsulate(toWorld.Apply({corner.x, corner.y, 0}));
     return box;
 }

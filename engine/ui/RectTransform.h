@@ -9,7 +9,7 @@
 namespace engine {
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 sizeDelta{100, 100};  // width and height in the parent's canvas units
 
     Vec2 anchoredPosition() const { return transform().localPosition.xy(); }

@@ -8,7 +8,7 @@ class GameController;
 class Level10FlameDragController;
 
 class Level10Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level10FlameDragController* flameDragController = nullptr;
 
@@ -22,6 +22,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

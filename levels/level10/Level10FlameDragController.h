@@ -8,7 +8,7 @@
 class Level10Controller;
 
 class Level10FlameDragController : public engine::Behaviour {
-public:
+  public:
     Level10Controller* level10Controller = nullptr;
     engine::GameObject* flame = nullptr;     // the match that is dragged
     engine::GameObject* bigFlame = nullptr;  // the lit lantern, shown once the match reaches the alpaca
@@ -22,6 +22,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -6,7 +6,7 @@
 class Level10Controller;
 
 class Level10FlameLoseController : public engine::Behaviour {
-public:
+  public:
     Level10Controller* level10Controller = nullptr;
 
     void OnMouseUp() override;

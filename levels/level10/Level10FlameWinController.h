@@ -7,7 +7,7 @@
 class Level10Controller;
 
 class Level10FlameWinController : public engine::Behaviour {
-public:
+  public:
     Level10Controller* level10Controller = nullptr;
     engine::GameObject* bigFlame = nullptr;  // the lit lantern
 

@@ -31,11 +31,17 @@ void BuildLevel11(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level11Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Field", {.file = "level11_field.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                            .order = level_kit::kBackdrop});
+    Sprite(build, "Field",
+           {.file = "level11_field.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
     // The soil in front of the buried vegetables; a pulled vegetable rises out from behind it.
-    Sprite(build, "Soil", {.file = "level11_soil.svg", .at = {0, -3.2f, 0}, .size = {15.4f, 1.9f},
-                           .order = level_kit::kOnScenery});
+    Sprite(build, "Soil",
+           {.file = "level11_soil.svg",
+            .at = {0, -3.2f, 0},
+            .size = {15.4f, 1.9f},
+            .order = level_kit::kOnScenery});
 
     for (int i = 0; i < 4; ++i) {
         const Buried& buried = kVegetables[i];
@@ -44,12 +50,9 @@ void BuildLevel11(const level_kit::GroupBuild& build) {
 
         // The sprite's top half is the leaves, its bottom half the vegetable; the finger may press
         // anywhere on it, soil included.
-        engine::GameObject& vegetable = Sprite(build, "vegetables" + std::to_string(i),
-                                               {.file = buried.file,
-                                                .at = at,
-                                                .size = {1.8f, 3.4f},
-                                                .touch = true,
-                                                .touchSize = {2.2f, 3.4f}});
+        engine::GameObject& vegetable = Sprite(
+            build, "vegetables" + std::to_string(i),
+            {.file = buried.file, .at = at, .size = {1.8f, 3.4f}, .touch = true, .touchSize = {2.2f, 3.4f}});
         auto& drag = vegetable.AddComponent<Level11DragVegetable>();
         drag.level11Controller = &controller;
         drag.vegetable = &vegetable;

@@ -11,7 +11,7 @@ class GameController;
 class Level11DragVegetable;
 
 class Level11Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     std::vector<Level11DragVegetable*> vegetables;
 
@@ -25,6 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -12,9 +12,13 @@ engine::Vec3 Top(const engine::GameObject& marker) {
 
 }  // namespace
 
-Level11DragVegetable::Level11DragVegetable() { RegisterOperation("setInitPos", [this] { setInitPos(); }); }
+Level11DragVegetable::Level11DragVegetable() {
+    RegisterOperation("setInitPos", [this] { setInitPos(); });
+}
 
-void Level11DragVegetable::setInitPos() { vegetable->transform().SetPosition(vegetableRef->transform().position()); }
+void Level11DragVegetable::setInitPos() {
+    vegetable->transform().SetPosition(vegetableRef->transform().position());
+}
 
 void Level11DragVegetable::OnMouseDown() {
     if (!level11Controller->canPlay() || moving) return;

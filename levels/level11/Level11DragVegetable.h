@@ -10,7 +10,7 @@
 class Level11Controller;
 
 class Level11DragVegetable : public engine::Behaviour {
-public:
+  public:
     static constexpr int kWinningId = 3;
     static constexpr float kSwipeRise = 0.5f;  // world units up, from the press
     static constexpr float kRise = 2.6f;       // how far above its marker it is pulled
@@ -35,7 +35,7 @@ public:
     // A rise never carries over into the next staging of the level.
     void OnDisable() override { moving = false; }
 
-private:
+  private:
     levels::Swipe swipe;
     bool moving = false;
 };

@@ -7,7 +7,7 @@
 class Level15ButtonsController;
 
 class Level15ButtonController : public engine::Behaviour {
-public:
+  public:
     Level15ButtonsController* buttonsController = nullptr;
     engine::GameObject* buttonBlack = nullptr;
     engine::GameObject* buttonRed = nullptr;
@@ -19,6 +19,6 @@ public:
 
     void OnMouseUp() override;
 
-private:
+  private:
     int status = 0;  // 0 black, 1 red
 };

@@ -3,11 +3,14 @@
 #include "levels/level15/Level15ButtonController.h"
 #include "levels/level15/Level15Controller.h"
 
-Level15ButtonsController::Level15ButtonsController() { RegisterOperation("win", [this] { win(); }); }
+Level15ButtonsController::Level15ButtonsController() {
+    RegisterOperation("win", [this] { win(); });
+}
 
 void Level15ButtonsController::updateCode(int index, int value) {
     const auto at = static_cast<std::size_t>(index);
-    currentCode = currentCode.substr(0, at) + std::to_string(value) + currentCode.substr(at + 1, code.size() - at - 1);
+    currentCode =
+        currentCode.substr(0, at) + std::to_string(value) + currentCode.substr(at + 1, code.size() - at - 1);
 }
 
 void Level15ButtonsController::checkCode() {

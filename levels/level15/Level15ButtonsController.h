@@ -12,7 +12,7 @@ class Level15Controller;
 class Level15ButtonController;
 
 class Level15ButtonsController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kWinDelay = 1;  // the open box is shown this long before the win
 
     Level15Controller* level15Controller = nullptr;
@@ -36,7 +36,7 @@ public:
     // The pattern on the buttons now.
     const std::string& pattern() const { return currentCode; }
 
-private:
+  private:
     std::string code = "10100";
     std::string currentCode = "00000";
 };

@@ -10,7 +10,7 @@ class GameController;
 class Level15ButtonsController;
 
 class Level15Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level15ButtonsController* buttonsController = nullptr;
 
@@ -24,6 +24,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

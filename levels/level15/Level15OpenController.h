@@ -7,7 +7,7 @@
 class Level15ButtonsController;
 
 class Level15OpenController : public engine::Behaviour {
-public:
+  public:
     Level15ButtonsController* buttonsController = nullptr;
     engine::GameObject* buttonOff = nullptr;  // up
     engine::GameObject* buttonOn = nullptr;   // pressed

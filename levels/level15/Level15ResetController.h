@@ -7,7 +7,7 @@
 class Level15Controller;
 
 class Level15ResetController : public engine::Behaviour {
-public:
+  public:
     Level15Controller* level15Controller = nullptr;
     engine::GameObject* buttonOff = nullptr;  // up
     engine::GameObject* buttonOn = nullptr;   // pressed

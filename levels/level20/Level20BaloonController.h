@@ -5,7 +5,7 @@
 class Level20Controller;
 
 class Level20BaloonController : public engine::Behaviour {
-public:
+  public:
     Level20Controller* level20Controller = nullptr;
 
     void OnMouseUp() override;

@@ -10,7 +10,7 @@
 class Level20Controller;
 
 class Level20BaloonLaceController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kCut = 2.5f;     // sideways, from the press
     static constexpr float kRise = 10.0f;   // above the marker
     static constexpr float kMargin = 0.1f;  // the arrival test's
@@ -30,7 +30,7 @@ public:
     // A rise under way when the group goes off does not carry over into the next staging.
     void OnDisable() override { moveBaloon = false; }
 
-private:
+  private:
     levels::Swipe swipe;
     bool moveBaloon = false;  // the balloon is rising
     float speed = 5.0f;       // world units a second

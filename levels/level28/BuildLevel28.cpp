@@ -19,9 +19,9 @@ struct BalloonSpec {
     int id;
 };
 constexpr BalloonSpec kBalloons[] = {
-    {"level28_balloon_red.svg", -6.0f, -1.9f, 0},    {"level28_balloon_blue.svg", -4.0f, -2.3f, 1},
-    {"level28_balloon_green.svg", -2.0f, -1.9f, 0},  {"level28_balloon_red.svg", 0.0f, -2.3f, 0},
-    {"level28_balloon_blue.svg", 2.0f, -1.9f, 1},    {"level28_balloon_yellow.svg", 4.0f, -2.3f, 0},
+    {"level28_balloon_red.svg", -6.0f, -1.9f, 0},   {"level28_balloon_blue.svg", -4.0f, -2.3f, 1},
+    {"level28_balloon_green.svg", -2.0f, -1.9f, 0}, {"level28_balloon_red.svg", 0.0f, -2.3f, 0},
+    {"level28_balloon_blue.svg", 2.0f, -1.9f, 1},   {"level28_balloon_yellow.svg", 4.0f, -2.3f, 0},
     {"level28_balloon_blue.svg", 6.0f, -1.9f, 1},
 };
 
@@ -31,8 +31,11 @@ void BuildLevel28(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level28Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Sky", {.file = "level28_sky.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                          .order = level_kit::kBackdrop});
+    Sprite(build, "Sky",
+           {.file = "level28_sky.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
     Sprite(build, "SkyWord", {.file = "level28_word.svg", .at = {0, 0.3f, 0}, .size = {3.6f, 1.2f}});
 
     engine::GameObject& group = level_kit::Marker(build, "Level28BaloonsController", {0, 0, 0});
@@ -43,12 +46,13 @@ void BuildLevel28(const level_kit::GroupBuild& build) {
     // Each balloon takes the tap on the balloon itself, not on its string.
     for (std::size_t i = 0; i < std::size(kBalloons); ++i) {
         const BalloonSpec& spec = kBalloons[i];
-        engine::GameObject& baloon = Sprite(build, "baloons" + std::to_string(i), {.file = spec.file,
-                                                                                   .at = {spec.x, spec.y, 0},
-                                                                                   .size = {1.5f, 2.6f},
-                                                                                   .order = level_kit::kOnScenery,
-                                                                                   .touch = true,
-                                                                                   .touchSize = {1.6f, 1.7f}});
+        engine::GameObject& baloon = Sprite(build, "baloons" + std::to_string(i),
+                                            {.file = spec.file,
+                                             .at = {spec.x, spec.y, 0},
+                                             .size = {1.5f, 2.6f},
+                                             .order = level_kit::kOnScenery,
+                                             .touch = true,
+                                             .touchSize = {1.6f, 1.7f}});
         baloon.GetComponent<engine::BoxCollider2D>()->offset = {0, 0.45f};
         auto& pop = baloon.AddComponent<Level28BaloonController>();
         pop.level28Controller = &controller;

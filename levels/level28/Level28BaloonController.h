@@ -8,7 +8,7 @@ class Level28Controller;
 class Level28BaloonsController;
 
 class Level28BaloonController : public engine::Behaviour {
-public:
+  public:
     static constexpr int kToPop = 1;
 
     Level28Controller* level28Controller = nullptr;

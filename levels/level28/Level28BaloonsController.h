@@ -8,7 +8,7 @@
 class Level28Controller;
 
 class Level28BaloonsController : public engine::Behaviour {
-public:
+  public:
     static constexpr int kToPop = 3;
 
     Level28Controller* level28Controller = nullptr;
@@ -20,6 +20,6 @@ public:
     void reset();
     int popped() const { return count; }
 
-private:
+  private:
     int count = 0;
 };

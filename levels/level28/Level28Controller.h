@@ -9,7 +9,7 @@ class GameController;
 class Level28BaloonsController;
 
 class Level28Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level28BaloonsController* baloonsController = nullptr;
 
@@ -23,6 +23,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -34,8 +34,11 @@ void BuildLevel29(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level13Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Meadow", {.file = "level29_meadow.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                             .order = level_kit::kBackdrop});
+    Sprite(build, "Meadow",
+           {.file = "level29_meadow.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
     auto& group = level_kit::Marker(build, "Level12ButterfliesController", {0, 0, 0})
                       .AddComponent<Level12ButterfliesController>();

@@ -4,11 +4,13 @@
 #include "levels/level29/Level13Controller.h"
 
 void Level12ButterfliesController::reset() {
-    for (engine::GameObject* butterfly : butterflies) butterfly->GetComponent<Level12ButterflyController>()->reset();
+    for (engine::GameObject* butterfly : butterflies)
+        butterfly->GetComponent<Level12ButterflyController>()->reset();
 }
 
 void Level12ButterfliesController::stop() {
-    for (engine::GameObject* butterfly : butterflies) butterfly->GetComponent<Level12ButterflyController>()->stop();
+    for (engine::GameObject* butterfly : butterflies)
+        butterfly->GetComponent<Level12ButterflyController>()->stop();
 }
 
 void Level12ButterfliesController::win() {

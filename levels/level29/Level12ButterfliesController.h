@@ -9,7 +9,7 @@
 class Level13Controller;
 
 class Level12ButterfliesController : public engine::Behaviour {
-public:
+  public:
     Level13Controller* level13Controller = nullptr;
     std::vector<engine::GameObject*> butterflies;  // each carries a Level12ButterflyController
 

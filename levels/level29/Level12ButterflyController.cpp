@@ -4,7 +4,9 @@
 #include "levels/level29/Level12ButterfliesController.h"
 #include "levels/protocol/Movers.h"
 
-Level12ButterflyController::Level12ButterflyController() { RegisterOperation("move", [this] { move(); }); }
+Level12ButterflyController::Level12ButterflyController() {
+    RegisterOperation("move", [this] { move(); });
+}
 
 void Level12ButterflyController::reset() {
     butterfly->transform().SetPosition(butterflyRef->transform().position());

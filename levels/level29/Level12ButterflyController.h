@@ -9,7 +9,7 @@
 class Level12ButterfliesController;
 
 class Level12ButterflyController : public engine::Behaviour {
-public:
+  public:
     static constexpr int kMothId = 2;
     static constexpr float kClimb = 15;           // world units above the marker: got away
     static constexpr float kTakeOffDelay = 0.7f;  // after a reset
@@ -35,6 +35,6 @@ public:
     // A climb never carries over into the next staging of the level.
     void OnDisable() override { moving = false; }
 
-private:
+  private:
     bool moving = false;
 };

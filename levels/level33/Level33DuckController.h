@@ -7,7 +7,7 @@
 class Level33Controller;
 
 class Level33DuckController : public engine::Behaviour {
-public:
+  public:
     Level33Controller* level33Controller = nullptr;
     engine::GameObject* targetFinal = nullptr;  // the crosshair on the duck (`targetRefFinal`)
 

@@ -9,7 +9,7 @@
 class Level33Controller;
 
 class Level33TargetController : public engine::Behaviour {
-public:
+  public:
     Level33Controller* level33Controller = nullptr;
     engine::GameObject* target = nullptr;          // the crosshair that is dragged
     engine::GameObject* targetRef = nullptr;       // its start
@@ -23,6 +23,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

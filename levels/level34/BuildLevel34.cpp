@@ -25,8 +25,8 @@ constexpr std::array<FruitPlace, 3> kFruits{{
     {"level34_pear.svg", "level34_box_pear.svg", 4.6f, -4.6f},
 }};
 constexpr float kBranchY = 0.35f;
-constexpr float kBoxY = -1.95f;     // the box's sprite reaches from y -3.6 to -0.3, above the floor
-constexpr float kInBoxY = -0.75f;   // a fruit put away sits in its box's open top
+constexpr float kBoxY = -1.95f;    // the box's sprite reaches from y -3.6 to -0.3, above the floor
+constexpr float kInBoxY = -0.75f;  // a fruit put away sits in its box's open top
 constexpr engine::Vec2 kBoxSize{3.0f, 3.3f};
 constexpr engine::Vec2 kFruitSize{1.3f, 1.3f};
 
@@ -40,12 +40,16 @@ void BuildLevel34(const level_kit::GroupBuild& build) {
     fruitsController.level34Controller = &controller;
     controller.fruitsController = &fruitsController;
 
-    Sprite(build, "Orchard", {.file = "level34_orchard.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                              .order = level_kit::kBackdrop});
+    Sprite(build, "Orchard",
+           {.file = "level34_orchard.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
     for (std::size_t i = 0; i < kFruits.size(); ++i) {
-        engine::GameObject& box = Sprite(build, "boxes" + std::to_string(i),
-                                         {.file = kFruits[i].boxFile, .at = {kFruits[i].boxX, kBoxY, 0}, .size = kBoxSize});
+        engine::GameObject& box =
+            Sprite(build, "boxes" + std::to_string(i),
+                   {.file = kFruits[i].boxFile, .at = {kFruits[i].boxX, kBoxY, 0}, .size = kBoxSize});
         fruitsController.boxes.push_back(&box);
     }
 
@@ -53,18 +57,20 @@ void BuildLevel34(const level_kit::GroupBuild& build) {
         engine::GameObject& fruitRef = level_kit::Marker(build, "fruitRef", {kFruits[i].startX, kBranchY, 0});
 
         // The fruit as it shows in its box once put away: hidden by its tint until then.
-        engine::GameObject& fruitRefFinal = Sprite(build, "fruitRefFinal", {.file = kFruits[i].fruitFile,
-                                                                            .at = {kFruits[i].boxX, kInBoxY, 0},
-                                                                            .size = {1.1f, 1.1f},
-                                                                            .order = level_kit::kOnScenery});
+        engine::GameObject& fruitRefFinal = Sprite(build, "fruitRefFinal",
+                                                   {.file = kFruits[i].fruitFile,
+                                                    .at = {kFruits[i].boxX, kInBoxY, 0},
+                                                    .size = {1.1f, 1.1f},
+                                                    .order = level_kit::kOnScenery});
 
         // A finger grips the fruit anywhere near it.
-        engine::GameObject& fruit = Sprite(build, "fruits" + std::to_string(i), {.file = kFruits[i].fruitFile,
-                                                                                 .at = fruitRef.transform().localPosition,
-                                                                                 .size = kFruitSize,
-                                                                                 .order = level_kit::kCarried,
-                                                                                 .touch = true,
-                                                                                 .touchSize = {1.7f, 1.7f}});
+        engine::GameObject& fruit = Sprite(build, "fruits" + std::to_string(i),
+                                           {.file = kFruits[i].fruitFile,
+                                            .at = fruitRef.transform().localPosition,
+                                            .size = kFruitSize,
+                                            .order = level_kit::kCarried,
+                                            .touch = true,
+                                            .touchSize = {1.7f, 1.7f}});
         auto& fruitController = fruit.AddComponent<Level34FruitController>();
         fruitController.level3Controller = &controller;
         fruitController.fruitsController = &fruitsController;

@@ -8,7 +8,7 @@ class GameController;
 class Level34FruitsController;
 
 class Level34Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level34FruitsController* fruitsController = nullptr;
 
@@ -22,6 +22,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -10,7 +10,7 @@ class Level34Controller;
 class Level34FruitsController;
 
 class Level34FruitController : public engine::Behaviour {
-public:
+  public:
     // A dragged fruit stops at this height, the rims of the boxes, and slides along it.
     static constexpr float kFloorY = -0.5f;
 
@@ -28,6 +28,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

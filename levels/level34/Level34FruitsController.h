@@ -9,7 +9,7 @@
 class Level34Controller;
 
 class Level34FruitsController : public engine::Behaviour {
-public:
+  public:
     Level34Controller* level34Controller = nullptr;
     std::vector<engine::GameObject*> boxes;   // the sprite box of boxes[i] is the drop target of fruit i
     std::vector<engine::GameObject*> fruits;  // fruits[i] carries the Level34FruitController whose id is i
@@ -22,6 +22,6 @@ public:
 
     int count() const { return m_count; }
 
-private:
+  private:
     int m_count = 0;
 };

@@ -22,8 +22,8 @@ constexpr float kRazorStartX = 2.5f;
 struct Battery {
     const char* file;
     const char* slotFile;
-    engine::Vec3 at;            // the loose battery's start
-    engine::Vec3 slotOnRazor;   // its slot, in the shaver's local units
+    engine::Vec3 at;           // the loose battery's start
+    engine::Vec3 slotOnRazor;  // its slot, in the shaver's local units
 };
 constexpr std::array kBatteries{
     Battery{"level36_battery_orange.svg", "level36_slot_orange.svg", {4.4f, -0.35f, 0}, {-0.73f, -0.1f, 0}},
@@ -36,20 +36,22 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level36Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Bathroom", {.file = "level36_bathroom.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                               .order = level_kit::kBackdrop});
+    Sprite(build, "Bathroom",
+           {.file = "level36_bathroom.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
     Sprite(build, "Grandpa", {.file = "level36_grandpa.svg", .at = {-5.2f, -1.45f, 0}, .size = {3.6f, 4.4f}});
 
-    engine::GameObject& finalText = Sprite(build, "finalText", {.file = "level36_bubble.svg",
-                                                                .at = {-1.75f, -0.25f, 0},
-                                                                .size = {3.3f, 1.9f}});
+    engine::GameObject& finalText = Sprite(
+        build, "finalText", {.file = "level36_bubble.svg", .at = {-1.75f, -0.25f, 0}, .size = {3.3f, 1.9f}});
 
-    engine::GameObject& scratch = Sprite(build, "scratch", {.file = "level36_trail.svg",
-                                                            .at = {3.45f, -2.95f, 0},
-                                                            .size = {4.6f, 0.5f}});
+    engine::GameObject& scratch = Sprite(
+        build, "scratch", {.file = "level36_trail.svg", .at = {3.45f, -2.95f, 0}, .size = {4.6f, 0.5f}});
 
     // The word lies where the shaver starts, drawn under it; its collider sorts below the shaver's.
-    engine::GameObject& textRef = level_kit::Marker(build, "textRef", {kTrackAt.x + kRazorStartX, kTrackAt.y, 0});
+    engine::GameObject& textRef =
+        level_kit::Marker(build, "textRef", {kTrackAt.x + kRazorStartX, kTrackAt.y, 0});
     engine::GameObject& text = build.scene.CreateObject("text", &build.group);
     {
         text.transform().localPosition = textRef.transform().localPosition;
@@ -71,11 +73,12 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
 
     engine::GameObject& track = level_kit::Marker(build, "RazorTrack", kTrackAt);
     engine::GameObject& razorRef = level_kit::Marker(build, "razorRef", textRef.transform().localPosition);
-    engine::GameObject& razor = Sprite(build, "razor", {.file = "level36_shaver.svg",
-                                                        .at = {},
-                                                        .size = {3.6f, 2.0f},
-                                                        .order = level_kit::kOnScenery,
-                                                        .touch = true});
+    engine::GameObject& razor = Sprite(build, "razor",
+                                       {.file = "level36_shaver.svg",
+                                        .at = {},
+                                        .size = {3.6f, 2.0f},
+                                        .order = level_kit::kOnScenery,
+                                        .touch = true});
     {
         razor.SetParent(&track);
         razor.transform().localPosition = {kRazorStartX, 0, 0};
@@ -95,19 +98,20 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
 
     for (const Battery& spec : kBatteries) {
         // Its slot rides on the shaver, hidden by tint until the battery is in.
-        engine::GameObject& finalBattery = Sprite(build, "finalBattery", {.file = spec.slotFile,
-                                                                          .size = {0.95f, 1.45f},
-                                                                          .order = level_kit::kCarried});
+        engine::GameObject& finalBattery =
+            Sprite(build, "finalBattery",
+                   {.file = spec.slotFile, .size = {0.95f, 1.45f}, .order = level_kit::kCarried});
         finalBattery.SetParent(&razor);
         finalBattery.transform().localPosition = spec.slotOnRazor;
 
         engine::GameObject& batteryRef = level_kit::Marker(build, "batteryRef", spec.at);
-        engine::GameObject& battery = Sprite(build, "battery", {.file = spec.file,
-                                                                .at = spec.at,
-                                                                .size = {0.8f, 1.5f},
-                                                                .order = level_kit::kCarried,
-                                                                .touch = true,
-                                                                .touchSize = {1.6f, 1.9f}});
+        engine::GameObject& battery = Sprite(build, "battery",
+                                             {.file = spec.file,
+                                              .at = spec.at,
+                                              .size = {0.8f, 1.5f},
+                                              .order = level_kit::kCarried,
+                                              .touch = true,
+                                              .touchSize = {1.6f, 1.9f}});
         auto& drag = battery.AddComponent<Level36BatteryController>();
         drag.batteriesController = &batteries;
         drag.level36Controller = &controller;

@@ -9,7 +9,7 @@ class Level36BatteryController;
 class Level36RazorController;
 
 class Level36BatteriesController : public engine::Behaviour {
-public:
+  public:
     Level36RazorController* razorController = nullptr;
     std::vector<Level36BatteryController*> batteryControllers;
 
@@ -20,6 +20,6 @@ public:
 
     int count() const { return batteryCount; }
 
-private:
+  private:
     int batteryCount = 0;
 };

@@ -9,7 +9,7 @@ class Level36BatteriesController;
 class Level36Controller;
 
 class Level36BatteryController : public engine::Behaviour {
-public:
+  public:
     Level36BatteriesController* batteriesController = nullptr;
     Level36Controller* level36Controller = nullptr;
     engine::GameObject* finalBattery = nullptr;  // its slot: the drop target, shown by tint once filled
@@ -23,6 +23,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -11,7 +11,7 @@ class Level36RazorController;
 class Level36TextController;
 
 class Level36Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level36RazorController* razorController = nullptr;
     Level36TextController* textController = nullptr;
@@ -27,6 +27,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

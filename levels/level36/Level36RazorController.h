@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 
 class Level36RazorController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kEndX = 6.45f;      // local x on the track where the glide ends
     static constexpr float kArrivedX = 6.44f;  // past this it has arrived
 
@@ -25,6 +25,6 @@ public:
     void Update() override;
     void OnDisable() override { moving = false; }
 
-private:
+  private:
     bool moving = false;
 };

@@ -9,7 +9,7 @@
 class Level36Controller;
 
 class Level36TextController : public engine::Behaviour {
-public:
+  public:
     Level36Controller* level36Controller = nullptr;
     engine::GameObject* finalText = nullptr;  // the speech bubble: the drop target
     engine::GameObject* text = nullptr;       // the word that is dragged
@@ -22,6 +22,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -12,10 +12,14 @@ void BuildLevel37(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level37Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Workshop", {.file = "level37_wall.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                               .order = level_kit::kBackdrop});
+    Sprite(build, "Workshop",
+           {.file = "level37_wall.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
     // The decoy: a picture of a button, taped up. No collider: a tap on it goes nowhere.
-    Sprite(build, "ButtonPoster", {.file = "level37_poster.svg", .at = {-4.3f, -1.3f, 0}, .size = {3.6f, 4.0f}});
+    Sprite(build, "ButtonPoster",
+           {.file = "level37_poster.svg", .at = {-4.3f, -1.3f, 0}, .size = {3.6f, 4.0f}});
     Sprite(build, "Timer", {.file = "level37_timer.svg", .at = {1.2f, -1.0f, 0}, .size = {3.4f, 2.6f}});
     Sprite(build, "Cord", {.file = "level37_cord.svg", .at = {4.0f, -2.55f, 0}, .size = {3.8f, 1.6f}});
 
@@ -34,12 +38,13 @@ void BuildLevel37(const level_kit::GroupBuild& build) {
     }
 
     // The plug in its socket, low on the wall at the right: a finger hits it anywhere near.
-    engine::GameObject& plug = Sprite(build, "Level37ButtonController", {.file = "level37_plug.svg",
-                                                                         .at = {6.2f, -2.3f, 0},
-                                                                         .size = {1.6f, 1.8f},
-                                                                         .order = level_kit::kOnScenery,
-                                                                         .touch = true,
-                                                                         .touchSize = {1.9f, 2.1f}});
+    engine::GameObject& plug = Sprite(build, "Level37ButtonController",
+                                      {.file = "level37_plug.svg",
+                                       .at = {6.2f, -2.3f, 0},
+                                       .size = {1.6f, 1.8f},
+                                       .order = level_kit::kOnScenery,
+                                       .touch = true,
+                                       .touchSize = {1.9f, 2.1f}});
     {
         auto& button = plug.AddComponent<Level37ButtonController>();
         button.level37Controller = &controller;

@@ -7,7 +7,7 @@ class Level37Controller;
 class Level37NumberController;
 
 class Level37ButtonController : public engine::Behaviour {
-public:
+  public:
     Level37Controller* level37Controller = nullptr;
     Level37NumberController* numberController = nullptr;
 

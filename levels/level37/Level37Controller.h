@@ -10,7 +10,7 @@ class GameController;
 class Level37NumberController;
 
 class Level37Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level37NumberController* numberController = nullptr;
 
@@ -26,6 +26,6 @@ public:
     // that is no longer on screen (won, lost, left, or under a pop-up).
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -29,4 +29,6 @@ void Level37NumberController::countDown() {
     }
 }
 
-void Level37NumberController::show() { text->GetComponent<engine::WorldText>()->text = std::to_string(count); }
+void Level37NumberController::show() {
+    text->GetComponent<engine::WorldText>()->text = std::to_string(count);
+}

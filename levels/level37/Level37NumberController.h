@@ -7,7 +7,7 @@
 class Level37Controller;
 
 class Level37NumberController : public engine::Behaviour {
-public:
+  public:
     static constexpr int kStart = 8;
     static constexpr const char* kCountDown = "countDown";
 
@@ -25,7 +25,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void show();
 
     int count = kStart;

@@ -24,7 +24,7 @@ struct Pot {
 };
 // Around the light and out of colour order, so that the order is the player's to find.
 constexpr std::array kPots{
-    Pot{"level38_pot_green.svg", 2, {-5.8f, -2.6f, 0}}, Pot{"level38_pot_blue.svg", 3, {-5.8f, -0.35f, 0}},
+    Pot{"level38_pot_green.svg", 2, {-5.8f, -2.6f, 0}},  Pot{"level38_pot_blue.svg", 3, {-5.8f, -0.35f, 0}},
     Pot{"level38_pot_yellow.svg", 1, {-3.2f, -2.6f, 0}}, Pot{"level38_pot_red.svg", 0, {3.4f, -2.6f, 0}},
     Pot{"level38_pot_purple.svg", 4, {5.9f, -1.3f, 0}},
 };
@@ -35,12 +35,14 @@ void BuildLevel38(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level38Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Street", {.file = "level38_street.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                             .order = level_kit::kBackdrop});
+    Sprite(build, "Street",
+           {.file = "level38_street.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
-    engine::GameObject& picture = Sprite(build, "picture", {.file = "level38_traffic_light.svg",
-                                                            .at = kLightAt,
-                                                            .size = {1.9f, 4.5f}});
+    engine::GameObject& picture =
+        Sprite(build, "picture", {.file = "level38_traffic_light.svg", .at = kLightAt, .size = {1.9f, 4.5f}});
 
     engine::GameObject& checker = level_kit::Marker(build, "Level38PaintsController", {});
     auto& paints = checker.AddComponent<Level38PaintsController>();
@@ -50,22 +52,24 @@ void BuildLevel38(const level_kit::GroupBuild& build) {
     }
 
     for (std::size_t i = 0; i < kLamps.size(); ++i) {
-        engine::GameObject& lamp = Sprite(build, "colors" + std::to_string(i),
-                                          {.file = kLamps[i],
-                                           .at = kLightAt + engine::Vec3{0, kLampStep * (1.0f - static_cast<float>(i)), 0},
-                                           .size = {1.15f, 1.15f},
-                                           .order = level_kit::kOnScenery});
+        engine::GameObject& lamp =
+            Sprite(build, "colors" + std::to_string(i),
+                   {.file = kLamps[i],
+                    .at = kLightAt + engine::Vec3{0, kLampStep * (1.0f - static_cast<float>(i)), 0},
+                    .size = {1.15f, 1.15f},
+                    .order = level_kit::kOnScenery});
         paints.colors.push_back(&lamp);
     }
 
     for (const Pot& pot : kPots) {
         engine::GameObject& paintRef = level_kit::Marker(build, "paintRef", pot.at);
-        engine::GameObject& paint = Sprite(build, "paint", {.file = pot.file,
-                                                            .at = pot.at,
-                                                            .size = {1.5f, 1.5f},
-                                                            .order = level_kit::kCarried,
-                                                            .touch = true,
-                                                            .touchSize = {1.8f, 1.8f}});
+        engine::GameObject& paint = Sprite(build, "paint",
+                                           {.file = pot.file,
+                                            .at = pot.at,
+                                            .size = {1.5f, 1.5f},
+                                            .order = level_kit::kCarried,
+                                            .touch = true,
+                                            .touchSize = {1.8f, 1.8f}});
         auto& drag = paint.AddComponent<Level38PaintController>();
         drag.level38Controller = &controller;
         drag.paintsController = &paints;

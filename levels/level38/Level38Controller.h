@@ -10,7 +10,7 @@ class GameController;
 class Level38PaintsController;
 
 class Level38Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level38PaintsController* paintsController = nullptr;
 
@@ -25,6 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

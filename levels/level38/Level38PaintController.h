@@ -9,7 +9,7 @@ class Level38Controller;
 class Level38PaintsController;
 
 class Level38PaintController : public engine::Behaviour {
-public:
+  public:
     Level38Controller* level38Controller = nullptr;
     Level38PaintsController* paintsController = nullptr;
     engine::GameObject* picture = nullptr;   // the traffic light: the drop target
@@ -24,6 +24,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -12,12 +12,12 @@ class Level38Controller;
 class Level38PaintController;
 
 class Level38PaintsController : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kWin = "win";
     static constexpr float kWinDelay = 1;
 
     Level38Controller* level38Controller = nullptr;
-    std::vector<engine::GameObject*> colors;       // colors[i]: the lamp lit by paint i
+    std::vector<engine::GameObject*> colors;      // colors[i]: the lamp lit by paint i
     std::vector<Level38PaintController*> paints;  // every pot, the wrong colours included
 
     // Nothing applied: every lamp dark, every pot on its marker.
@@ -27,7 +27,7 @@ public:
 
     const std::string& applied() const { return currentCode; }
 
-private:
+  private:
     void scheduleWinWhenDone();
 
     const std::string code = "012";

@@ -12,7 +12,7 @@ class Level45RectLeftController;
 class Level45RectRightController;
 
 class Level45Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level45TouchController* touchController = nullptr;
     Level45RectLeftController* rectLeftController = nullptr;
@@ -28,6 +28,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -6,7 +6,7 @@
 class Level45Controller;
 
 class Level45ErrorController : public engine::Behaviour {
-public:
+  public:
     Level45Controller* level45Controller = nullptr;
 
     void OnMouseUp() override;

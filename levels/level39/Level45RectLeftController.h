@@ -10,7 +10,7 @@ class WorldText;
 }
 
 class Level45RectLeftController : public engine::Behaviour {
-public:
+  public:
     static constexpr int kTextOrder = 5;  // above the screen and the coin carried over it
 
     engine::GameObject* rectLeft = nullptr;  // the lit screen

@@ -1,6 +1,8 @@
 #include "levels/level39/Level45RectRightController.h"
 
-void Level45RectRightController::Awake() { RegisterOperation("showRectLeft", [this] { showRectLeft(); }); }
+void Level45RectRightController::Awake() {
+    RegisterOperation("showRectLeft", [this] { showRectLeft(); });
+}
 
 void Level45RectRightController::OnEnable() { Invoke("showRectLeft", kShowRectLeftDelay); }
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 
 class Level45RectRightController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kShowRectLeftDelay = 2.0f;
 
     engine::GameObject* rectLeft = nullptr;   // the screen

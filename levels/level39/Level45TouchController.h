@@ -9,7 +9,7 @@
 class Level45Controller;
 
 class Level45TouchController : public engine::Behaviour {
-public:
+  public:
     Level45Controller* level45Controller = nullptr;
     engine::GameObject* touch = nullptr;      // the coin, what is dragged
     engine::GameObject* touchRef = nullptr;   // the coin's start
@@ -23,6 +23,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

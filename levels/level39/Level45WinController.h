@@ -5,7 +5,7 @@
 class Level45Controller;
 
 class Level45WinController : public engine::Behaviour {
-public:
+  public:
     Level45Controller* level45Controller = nullptr;
 
     void OnMouseUp() override;

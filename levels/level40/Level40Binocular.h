@@ -9,7 +9,7 @@
 class Level40Controller;
 
 class Level40Binocular : public engine::Behaviour {
-public:
+  public:
     Level40Controller* level40Controller = nullptr;
     engine::GameObject* person = nullptr;         // the standing girl: the drop target, box of its sprite
     engine::GameObject* person2 = nullptr;        // the girl sitting with the binoculars
@@ -23,6 +23,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -10,7 +10,7 @@ class Level40Binocular;
 class Level40StarsController;
 
 class Level40Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level40Binocular* binocularController = nullptr;
     Level40StarsController* starsController = nullptr;
@@ -26,6 +26,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -7,7 +7,7 @@ class Level40Controller;
 class Level40StarsController;
 
 class Level40StarController : public engine::Behaviour {
-public:
+  public:
     Level40Controller* level40Controller = nullptr;
     Level40StarsController* starsController = nullptr;
     engine::GameObject* star = nullptr;

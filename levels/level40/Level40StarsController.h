@@ -9,7 +9,7 @@ class Level40Controller;
 class Level40StarController;
 
 class Level40StarsController : public engine::Behaviour {
-public:
+  public:
     Level40Controller* level40Controller = nullptr;
     std::vector<Level40StarController*> starControllers;  // every star of the level
     int count = 0;

@@ -5,7 +5,7 @@
 class Level40Controller;
 
 class Level40WrongController : public engine::Behaviour {
-public:
+  public:
     Level40Controller* level40Controller = nullptr;
 
     void OnMouseUp() override;

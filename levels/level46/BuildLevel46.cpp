@@ -22,8 +22,11 @@ void BuildLevel46(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level46Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Garden", {.file = "level46_garden.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                             .order = level_kit::kBackdrop});
+    Sprite(build, "Garden",
+           {.file = "level46_garden.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
     {
         engine::GameObject& swaps = build.scene.CreateObject("Level46ButterfliesController", &build.group);

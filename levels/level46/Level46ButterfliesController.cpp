@@ -17,7 +17,8 @@ void Level46ButterfliesController::reset() {
     CancelInvoke();
     for (engine::GameObject* butterfly : butterflies) ButterflyOf(*butterfly).reset();
     count = 0;
-    if (!HasOperation("switchButterflies")) RegisterOperation("switchButterflies", [this] { switchButterflies(); });
+    if (!HasOperation("switchButterflies"))
+        RegisterOperation("switchButterflies", [this] { switchButterflies(); });
     InvokeRepeating("switchButterflies", kFirstSwap, kSwapPeriod);
 }
 

@@ -9,7 +9,7 @@
 class Level46Controller;
 
 class Level46ButterfliesController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kFirstSwap = 1.0f;
     static constexpr float kSwapPeriod = 0.5f;
 

@@ -16,7 +16,8 @@ void Level46ButterflyController::FixedUpdate() {
     if (!moving) return;
     engine::Transform& at = butterfly->transform();
     const engine::Vec3 now = at.position();
-    at.SetPosition(levels::StepTowards(now, now + engine::Vec3{0, kEscape, 0}, speed * scene().time().Delta()));
+    at.SetPosition(
+        levels::StepTowards(now, now + engine::Vec3{0, kEscape, 0}, speed * scene().time().Delta()));
     if (at.position().y >= butterflyRef->transform().position().y + kEscape) butterfliesController->lose();
 }
 

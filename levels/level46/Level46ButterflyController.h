@@ -8,7 +8,7 @@
 class Level46ButterfliesController;
 
 class Level46ButterflyController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kTakeOff = 0.7f;
     static constexpr float kEscape = 16.0f;  // above the marker
     static constexpr int kWinningId = 2;

@@ -9,7 +9,7 @@ class GameController;
 class Level46ButterfliesController;
 
 class Level46Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level46ButterfliesController* butterfliesController = nullptr;
 
@@ -23,6 +23,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -19,8 +19,8 @@ constexpr engine::Vec3 kRightFoot{-0.5f, -1.62f, 0};
 constexpr float kFootScale = 1.25f;
 
 // The toes of a left foot from the little one to the big one: the centre, from the foot's centre
-// (the foot's art is 3 x 3.4 units at 100 pixels a unit), and the size, both before kFootScale. The right foot is the
-// left one mirrored. Neighbouring centres are more than 0.4 apart, so each lies only in its own
+// (the foot's art is 3 x 3.4 units at 100 pixels a unit), and the size, both before kFootScale. The right
+// foot is the left one mirrored. Neighbouring centres are more than 0.4 apart, so each lies only in its own
 // touch box.
 struct ToeSpot {
     engine::Vec2 offset;
@@ -41,12 +41,17 @@ void BuildLevel48(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level48Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Beach", {.file = "level48_sand.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                            .order = level_kit::kBackdrop});
-    Sprite(build, "LeftFoot", {.file = "level48_foot.svg", .at = kLeftFoot, .size = {3.0f * kFootScale, 3.4f * kFootScale}});
+    Sprite(build, "Beach",
+           {.file = "level48_sand.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
+    Sprite(build, "LeftFoot",
+           {.file = "level48_foot.svg", .at = kLeftFoot, .size = {3.0f * kFootScale, 3.4f * kFootScale}});
     {
-        engine::GameObject& foot = Sprite(build, "RightFoot", {.file = "level48_foot.svg", .at = kRightFoot,
-                                                               .size = {3.0f * kFootScale, 3.4f * kFootScale}});
+        engine::GameObject& foot = Sprite(
+            build, "RightFoot",
+            {.file = "level48_foot.svg", .at = kRightFoot, .size = {3.0f * kFootScale, 3.4f * kFootScale}});
         foot.GetComponent<engine::SpriteRenderer>()->flipX = true;
     }
 
@@ -62,14 +67,18 @@ void BuildLevel48(const level_kit::GroupBuild& build) {
     // first: left to right on the screen.
     for (int id = 0; id < 10; ++id) {
         const bool left = id < 5;
-        const ToeSpot& spot = left ? kLeftToes[static_cast<std::size_t>(id)]
-                                   : kLeftToes[static_cast<std::size_t>(9 - id)];
+        const ToeSpot& spot =
+            left ? kLeftToes[static_cast<std::size_t>(id)] : kLeftToes[static_cast<std::size_t>(9 - id)];
         const engine::Vec2 offset = spot.offset * kFootScale;
         const engine::Vec3 at = left ? kLeftFoot + engine::Vec3{offset.x, offset.y, 0}
                                      : kRightFoot + engine::Vec3{-offset.x, offset.y, 0};
         engine::GameObject& toe = Sprite(build, "toes" + std::to_string(id),
-                                         {.file = "level48_toe.svg", .at = at, .size = spot.size * kFootScale,
-                                          .order = level_kit::kOnScenery, .touch = true, .touchSize = kToeTouch});
+                                         {.file = "level48_toe.svg",
+                                          .at = at,
+                                          .size = spot.size * kFootScale,
+                                          .order = level_kit::kOnScenery,
+                                          .touch = true,
+                                          .touchSize = kToeTouch});
         auto& toeController = toe.AddComponent<Level48ToeController>();
         toeController.level48Controller = &controller;
         toeController.toesController = toesController;
@@ -80,14 +89,17 @@ void BuildLevel48(const level_kit::GroupBuild& build) {
 
     // The shell lies over the right foot's little toe: only its tip shows. It takes no presses, so a
     // finger on the tip reaches the toe.
-    Sprite(build, "Seashell", {.file = "level48_shell.svg", .at = kRightFoot + engine::Vec3{1.46f * kFootScale, 0.32f * kFootScale, 0},
-                               .size = {0.84f * kFootScale, 0.72f * kFootScale}, .order = level_kit::kCarried});
+    Sprite(build, "Seashell",
+           {.file = "level48_shell.svg",
+            .at = kRightFoot + engine::Vec3{1.46f * kFootScale, 0.32f * kFootScale, 0},
+            .size = {0.84f * kFootScale, 0.72f * kFootScale},
+            .order = level_kit::kCarried});
 
     Level48BombController* bombController = nullptr;
     engine::GameObject* bomb = nullptr;
     {
-        bomb = &Sprite(build, "Level48BombController", {.file = "level48_bomb.svg", .at = {4.7f, -1.45f, 0},
-                                                        .size = {2.76f, 2.99f}});
+        bomb = &Sprite(build, "Level48BombController",
+                       {.file = "level48_bomb.svg", .at = {4.7f, -1.45f, 0}, .size = {2.76f, 2.99f}});
         bombController = &bomb->AddComponent<Level48BombController>();
         bombController->level48Controller = &controller;
         controller.bombController = bombController;

@@ -4,7 +4,9 @@
 
 #include "levels/level48/Level48Controller.h"
 
-Level48BombController::Level48BombController() { RegisterOperation("tick", [this] { tick(); }); }
+Level48BombController::Level48BombController() {
+    RegisterOperation("tick", [this] { tick(); });
+}
 
 void Level48BombController::Awake() {
     numberText->sortingOrder = 4;

@@ -7,7 +7,7 @@
 class Level48Controller;
 
 class Level48BombController : public engine::Behaviour {
-public:
+  public:
     Level48BombController();
 
     Level48Controller* level48Controller = nullptr;
@@ -22,7 +22,7 @@ public:
     // The countdown called off.
     void stop();
 
-private:
+  private:
     // Play off: the count holds. Otherwise one less; at 0 the countdown ends and the level is lost.
     void tick();
 };

@@ -9,7 +9,7 @@ class Level48BombController;
 class Level48ToesController;
 
 class Level48Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level48ToesController* toesController = nullptr;
     Level48BombController* bombController = nullptr;
@@ -25,6 +25,6 @@ public:
     // Play off and the bomb's countdown called off, so it never reports for a level off the screen.
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -7,7 +7,7 @@ class Level48Controller;
 class Level48ToesController;
 
 class Level48ToeController : public engine::Behaviour {
-public:
+  public:
     Level48Controller* level48Controller = nullptr;
     Level48ToesController* toesController = nullptr;
     engine::GameObject* toe = nullptr;

@@ -9,7 +9,7 @@ class Level48Controller;
 class Level48ToeController;
 
 class Level48ToesController : public engine::Behaviour {
-public:
+  public:
     Level48Controller* level48Controller = nullptr;
     std::vector<Level48ToeController*> toes;
     int count = 0;

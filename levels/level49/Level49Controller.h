@@ -9,7 +9,7 @@ class GameController;
 class Level49KeyController;
 
 class Level49Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level49KeyController* keyController = nullptr;
 
@@ -23,6 +23,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -6,7 +6,7 @@
 class Level49Controller;
 
 class Level49HoleController : public engine::Behaviour {
-public:
+  public:
     Level49Controller* level49Controller = nullptr;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;

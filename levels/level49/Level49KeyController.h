@@ -8,7 +8,7 @@
 class Level49Controller;
 
 class Level49KeyController : public engine::Behaviour {
-public:
+  public:
     // The farthest the key goes in one frame towards the finger. Hedges meet it on physics steps,
     // at most two frames apart: at this pace it cannot jump a hedge between two of them, however
     // fast the finger.
@@ -28,6 +28,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override { Up(); }
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -7,7 +7,7 @@ class Level49Controller;
 class Level49KeyController;
 
 class Level49WallController : public engine::Behaviour {
-public:
+  public:
     Level49Controller* level49Controller = nullptr;
     Level49KeyController* key = nullptr;
 

@@ -18,14 +18,16 @@ void BuildLevel5(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level30Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Sunset", {.file = "level5_sunset.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                             .order = level_kit::kBackdrop});
+    Sprite(build, "Sunset",
+           {.file = "level5_sunset.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
     for (int id = 0; id < 4; ++id) {
-        engine::GameObject& compass = Sprite(build, "Level30CompassController", {.file = kCompasses[id],
-                                                                                 .at = {kCompassX[id], -2.2f, 0},
-                                                                                 .size = {2.4f, 2.4f},
-                                                                                 .touch = true});
+        engine::GameObject& compass = Sprite(
+            build, "Level30CompassController",
+            {.file = kCompasses[id], .at = {kCompassX[id], -2.2f, 0}, .size = {2.4f, 2.4f}, .touch = true});
         auto& needle = compass.AddComponent<Level30CompassController>();
         needle.level30Controller = &controller;
         needle.id = id;

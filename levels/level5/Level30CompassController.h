@@ -6,7 +6,7 @@
 class Level30Controller;
 
 class Level30CompassController : public engine::Behaviour {
-public:
+  public:
     static constexpr int kWorking = 2;
 
     Level30Controller* level30Controller = nullptr;

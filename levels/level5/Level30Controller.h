@@ -9,7 +9,7 @@
 class GameController;
 
 class Level30Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
 
     bool canPlay() const { return m_play.canPlay(); }
@@ -22,6 +22,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -11,8 +11,11 @@ void BuildLevel55(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level55Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Meadow", {.file = "level55_meadow.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                             .order = level_kit::kBackdrop});
+    Sprite(build, "Meadow",
+           {.file = "level55_meadow.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
     Sprite(build, "Kennel", {.file = "level55_kennel.svg", .at = {3.9f, -1.8f, 0}, .size = {2.6f, 2.6f}});
 
     // The dog stands on the path; it is home when its nose is at the kennel's door.
@@ -20,11 +23,12 @@ void BuildLevel55(const level_kit::GroupBuild& build) {
     engine::GameObject& dogRefFinal = level_kit::Marker(build, "dogRefFinal", {2.7f, -2.12f, 0});
 
     {
-        engine::GameObject& dog = Sprite(build, "dog", {.file = "level55_dog.svg",
-                                                        .at = dogRef.transform().localPosition,
-                                                        .size = {2.4f, 2.0f},
-                                                        .order = level_kit::kCarried,
-                                                        .touch = true});
+        engine::GameObject& dog = Sprite(build, "dog",
+                                         {.file = "level55_dog.svg",
+                                          .at = dogRef.transform().localPosition,
+                                          .size = {2.4f, 2.0f},
+                                          .order = level_kit::kCarried,
+                                          .touch = true});
         auto& drag = dog.AddComponent<Level55DogController>();
         drag.level55Controller = &controller;
         drag.dog = &dog;
@@ -36,8 +40,8 @@ void BuildLevel55(const level_kit::GroupBuild& build) {
     Level55BombController* bombController = nullptr;
     engine::GameObject* bomb = nullptr;
     {
-        bomb = &Sprite(build, "Level55BombController", {.file = "level48_bomb.svg", .at = {6.25f, -0.75f, 0},
-                                                        .size = {2.2f, 2.38f}});
+        bomb = &Sprite(build, "Level55BombController",
+                       {.file = "level48_bomb.svg", .at = {6.25f, -0.75f, 0}, .size = {2.2f, 2.38f}});
         bombController = &bomb->AddComponent<Level55BombController>();
         bombController->level55Controller = &controller;
         controller.bombController = bombController;

@@ -4,7 +4,9 @@
 
 #include "levels/level55/Level55Controller.h"
 
-Level55BombController::Level55BombController() { RegisterOperation("tick", [this] { tick(); }); }
+Level55BombController::Level55BombController() {
+    RegisterOperation("tick", [this] { tick(); });
+}
 
 void Level55BombController::Awake() {
     numberText->sortingOrder = 4;

@@ -8,7 +8,7 @@
 class Level55Controller;
 
 class Level55BombController : public engine::Behaviour {
-public:
+  public:
     Level55BombController();
 
     Level55Controller* level55Controller = nullptr;
@@ -23,7 +23,7 @@ public:
     // The countdown called off.
     void stop();
 
-private:
+  private:
     // Play off: the count holds. Otherwise one less; at 0 the countdown ends and the level is lost.
     void tick();
 };

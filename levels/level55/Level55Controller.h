@@ -9,7 +9,7 @@ class Level55BombController;
 class Level55DogController;
 
 class Level55Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level55DogController* dogController = nullptr;
     Level55BombController* bombController = nullptr;
@@ -25,6 +25,6 @@ public:
     // Play off and the bomb's countdown called off, so it never reports for a level off the screen.
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

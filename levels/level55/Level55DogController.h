@@ -9,7 +9,7 @@
 class Level55Controller;
 
 class Level55DogController : public engine::Behaviour {
-public:
+  public:
     Level55Controller* level55Controller = nullptr;
     engine::GameObject* dog = nullptr;
     engine::GameObject* dogRef = nullptr;       // the start of the path
@@ -22,6 +22,6 @@ public:
     void OnMouseDown() override;
     void OnMouseDrag() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

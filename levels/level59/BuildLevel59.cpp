@@ -26,8 +26,11 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level59Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "Bath", {.file = "level59_bath.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                           .order = level_kit::kBackdrop});
+    Sprite(build, "Bath",
+           {.file = "level59_bath.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
     Level59BubblesController* bubblesController = nullptr;
     {
@@ -39,22 +42,25 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
     // bubbles0 to bubbles5, left to right, up and down in a wave. Each bubble's object takes the taps;
     // its two looks and its value are its children.
     for (std::size_t i = 0; i < kValues.size(); ++i) {
-        engine::GameObject& bubble = Sprite(build, "bubbles" + std::to_string(i),
-                                            {.at = {-6.3f + 1.55f * static_cast<float>(i), i % 2 ? -2.45f : -1.0f, 0},
-                                             .size = kBubbleSize,
-                                             .touch = true});
+        engine::GameObject& bubble =
+            Sprite(build, "bubbles" + std::to_string(i),
+                   {.at = {-6.3f + 1.55f * static_cast<float>(i), i % 2 ? -2.45f : -1.0f, 0},
+                    .size = kBubbleSize,
+                    .touch = true});
         auto& click = bubble.AddComponent<Level59ClickOnBubble>();
         click.level59Controller = &controller;
         click.bubblesController = bubblesController;
         click.value = kValues[i];
         bubblesController->bubbles.push_back(&click);
         {
-            engine::GameObject& on = Sprite(build, "bubbleOn", {.file = "level59_bubble.svg", .size = kBubbleSize});
+            engine::GameObject& on =
+                Sprite(build, "bubbleOn", {.file = "level59_bubble.svg", .size = kBubbleSize});
             on.SetParent(&bubble);
             click.bubbleOn = &on;
         }
         {
-            engine::GameObject& off = Sprite(build, "bubbleOff", {.file = "level59_popped.svg", .size = kBubbleSize});
+            engine::GameObject& off =
+                Sprite(build, "bubbleOff", {.file = "level59_popped.svg", .size = kBubbleSize});
             off.SetParent(&bubble);
             off.SetActive(false);
             click.bubbleOff = &off;
@@ -73,8 +79,9 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
     }
 
     {
-        engine::GameObject& ok = Sprite(build, "Level59ClickOnOk", {.file = "level59_ok.svg", .at = {3.2f, -2.7f, 0},
-                                                                    .size = {2.0f, 1.2f}, .touch = true});
+        engine::GameObject& ok =
+            Sprite(build, "Level59ClickOnOk",
+                   {.file = "level59_ok.svg", .at = {3.2f, -2.7f, 0}, .size = {2.0f, 1.2f}, .touch = true});
         auto& click = ok.AddComponent<Level59ClickOnOk>();
         click.level59Controller = &controller;
         click.bubblesController = bubblesController;
@@ -83,8 +90,8 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
     Level59BombController* bombController = nullptr;
     engine::GameObject* bomb = nullptr;
     {
-        bomb = &Sprite(build, "Level59BombController", {.file = "level48_bomb.svg", .at = {5.7f, -1.2f, 0},
-                                                        .size = {2.5f, 2.7f}});
+        bomb = &Sprite(build, "Level59BombController",
+                       {.file = "level48_bomb.svg", .at = {5.7f, -1.2f, 0}, .size = {2.5f, 2.7f}});
         bombController = &bomb->AddComponent<Level59BombController>();
         bombController->level59Controller = &controller;
         controller.bombController = bombController;

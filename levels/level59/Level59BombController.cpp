@@ -4,7 +4,9 @@
 
 #include "levels/level59/Level59Controller.h"
 
-Level59BombController::Level59BombController() { RegisterOperation("tick", [this] { tick(); }); }
+Level59BombController::Level59BombController() {
+    RegisterOperation("tick", [this] { tick(); });
+}
 
 void Level59BombController::Awake() {
     numberText->sortingOrder = 4;

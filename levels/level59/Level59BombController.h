@@ -8,7 +8,7 @@
 class Level59Controller;
 
 class Level59BombController : public engine::Behaviour {
-public:
+  public:
     Level59BombController();
 
     Level59Controller* level59Controller = nullptr;
@@ -23,7 +23,7 @@ public:
     // The countdown called off.
     void stop();
 
-private:
+  private:
     // Play off: the count holds. Otherwise one less; at 0 the countdown ends and the level is lost.
     void tick();
 };

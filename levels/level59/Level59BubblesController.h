@@ -8,7 +8,7 @@
 class Level59ClickOnBubble;
 
 class Level59BubblesController : public engine::Behaviour {
-public:
+  public:
     std::vector<Level59ClickOnBubble*> bubbles;
     float count = 0;  // single precision: the bubble values are halves, so every sum is exact
 

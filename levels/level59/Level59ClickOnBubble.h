@@ -9,7 +9,7 @@ class Level59BubblesController;
 class Level59Controller;
 
 class Level59ClickOnBubble : public engine::Behaviour {
-public:
+  public:
     Level59Controller* level59Controller = nullptr;
     Level59BubblesController* bubblesController = nullptr;
     engine::GameObject* bubbleOn = nullptr;   // the whole bubble

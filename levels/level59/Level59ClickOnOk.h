@@ -7,7 +7,7 @@ class Level59BubblesController;
 class Level59Controller;
 
 class Level59ClickOnOk : public engine::Behaviour {
-public:
+  public:
     Level59Controller* level59Controller = nullptr;
     Level59BubblesController* bubblesController = nullptr;
 

@@ -9,7 +9,7 @@ class Level59BombController;
 class Level59BubblesController;
 
 class Level59Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level59BubblesController* bubblesController = nullptr;
     Level59BombController* bombController = nullptr;
@@ -25,6 +25,6 @@ public:
     // Play off and the bomb's countdown called off, so it never reports for a level off the screen.
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -9,7 +9,7 @@
 class Level17Controller;
 
 class Level17ScrollController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kLoseRight = 0.1f;  // this far right of the press loses
     static constexpr float kWinLeft = 2.5f;    // this far left of the press wins
 
@@ -20,7 +20,7 @@ public:
     // A swipe under way when the group goes off (a pop-up, the level left) is not judged on.
     void OnDisable() override { active = false; }
 
-private:
+  private:
     levels::Swipe swipe;
     // A swipe is being judged: only from a press made while play was on, so a finger already down
     // when play comes back is not judged from some earlier press point.

@@ -2,7 +2,9 @@
 
 #include "levels/level65/Level65Controller.h"
 
-Level65BombController::Level65BombController() { RegisterOperation("lose", [this] { lose(); }); }
+Level65BombController::Level65BombController() {
+    RegisterOperation("lose", [this] { lose(); });
+}
 
 void Level65BombController::Awake() { number->sortingOrder = 4; }
 

@@ -8,7 +8,7 @@
 class Level65Controller;
 
 class Level65BombController : public engine::Behaviour {
-public:
+  public:
     Level65BombController();
 
     Level65Controller* level65Controller = nullptr;
@@ -19,6 +19,6 @@ public:
     // Armed again: 1 shown, "lose" due in a second.
     void reset();
 
-private:
+  private:
     void lose();
 };

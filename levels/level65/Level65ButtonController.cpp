@@ -9,7 +9,8 @@ void Level65ButtonController::reset() {
     const engine::Vec3 left = leftCorner->transform().position();
     const engine::Vec3 right = rightCorner->transform().position();
     engine::Transform& transform = button->transform();
-    transform.SetPosition({random.Range(left.x, right.x), random.Range(left.y, right.y), transform.position().z});
+    transform.SetPosition(
+        {random.Range(left.x, right.x), random.Range(left.y, right.y), transform.position().z});
 }
 
 void Level65ButtonController::OnMouseUp() {

@@ -8,7 +8,7 @@ class Level65BombController;
 class Level65Controller;
 
 class Level65ButtonController : public engine::Behaviour {
-public:
+  public:
     Level65Controller* level65Controller = nullptr;
     Level65BombController* level65BombController = nullptr;
     engine::GameObject* button = nullptr;

@@ -10,7 +10,7 @@ class Level65BombController;
 class Level65ButtonController;
 
 class Level65Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level65BombController* bombController = nullptr;
     Level65ButtonController* buttonController = nullptr;
@@ -27,6 +27,6 @@ public:
     // covered by a pop-up (closing the pop-up arms it afresh).
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

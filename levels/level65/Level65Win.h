@@ -6,7 +6,7 @@
 class Level65Controller;
 
 class Level65Win : public engine::Behaviour {
-public:
+  public:
     Level65Controller* level65Controller = nullptr;
 
     void OnMouseUp() override;

@@ -39,28 +39,31 @@ void BuildLevel71(const level_kit::GroupBuild& build) {
     engine::GameObject& textWin = Sign(build, "textWin", "NOW!", {0.12f, 0.55f, 0.24f, 1});
 
     // The red button waits on the desk from the start; any press on it loses.
-    engine::GameObject& buttonDie = Sprite(build, "buttonDie", {.file = "level71_red_button.svg",
-                                                                .at = {0, -1.75f, 0},
-                                                                .size = {3.0f, 2.4f},
-                                                                .order = level_kit::kOnScenery,
-                                                                .touch = true});
+    engine::GameObject& buttonDie = Sprite(build, "buttonDie",
+                                           {.file = "level71_red_button.svg",
+                                            .at = {0, -1.75f, 0},
+                                            .size = {3.0f, 2.4f},
+                                            .order = level_kit::kOnScenery,
+                                            .touch = true});
     buttonDie.AddComponent<Level71ClickError>().level71Controller = &controller;
 
     // The green button takes its place after 4 s; it starts hidden, so it takes no taps before.
-    engine::GameObject& buttonGreen = Sprite(build, "buttonGreen", {.file = "level71_green_button.svg",
-                                                                    .at = {0, -1.75f, 0},
-                                                                    .size = {3.0f, 2.4f},
-                                                                    .order = level_kit::kOnScenery,
-                                                                    .touch = true});
+    engine::GameObject& buttonGreen = Sprite(build, "buttonGreen",
+                                             {.file = "level71_green_button.svg",
+                                              .at = {0, -1.75f, 0},
+                                              .size = {3.0f, 2.4f},
+                                              .order = level_kit::kOnScenery,
+                                              .touch = true});
     buttonGreen.AddComponent<Level71ClickCorrect>().level71Controller = &controller;
     buttonGreen.SetActive(false);
 
     // The desk runs the swap; it takes no taps itself.
     {
-        engine::GameObject& desk = Sprite(build, "Level71ButtonsController", {.file = "level71_desk.svg",
-                                                                              .at = {0, -1.35f, 0},
-                                                                              .size = {15.4f, 4.9f},
-                                                                              .order = level_kit::kBackdrop});
+        engine::GameObject& desk = Sprite(build, "Level71ButtonsController",
+                                          {.file = "level71_desk.svg",
+                                           .at = {0, -1.35f, 0},
+                                           .size = {15.4f, 4.9f},
+                                           .order = level_kit::kBackdrop});
         auto& buttons = desk.AddComponent<Level71ButtonsController>();
         buttons.buttonDie = &buttonDie;
         buttons.buttonGreen = &buttonGreen;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 
 class Level71ButtonsController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kTextDelay = 2;    // "NOT YET!" shows, counted from the reset
     static constexpr float kButtonDelay = 4;  // the green button and "NOW!" take over
 

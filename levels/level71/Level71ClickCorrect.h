@@ -6,7 +6,7 @@
 class Level71Controller;
 
 class Level71ClickCorrect : public engine::Behaviour {
-public:
+  public:
     Level71Controller* level71Controller = nullptr;
 
     void OnMouseUp() override;

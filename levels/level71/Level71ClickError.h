@@ -5,7 +5,7 @@
 class Level71Controller;
 
 class Level71ClickError : public engine::Behaviour {
-public:
+  public:
     Level71Controller* level71Controller = nullptr;
 
     void OnMouseUp() override;

@@ -20,11 +20,12 @@ void BuildLevel72(const level_kit::GroupBuild& build) {
 
     // The court fills the scene; whatever a tap finds there but the finished ball loses.
     {
-        engine::GameObject& court = Sprite(build, "Level72ControllerLose", {.file = "level72_court.svg",
-                                                                            .at = {0, -1.35f, 0},
-                                                                            .size = {15.4f, 4.9f},
-                                                                            .order = level_kit::kBackdrop,
-                                                                            .touch = true});
+        engine::GameObject& court = Sprite(build, "Level72ControllerLose",
+                                           {.file = "level72_court.svg",
+                                            .at = {0, -1.35f, 0},
+                                            .size = {15.4f, 4.9f},
+                                            .order = level_kit::kBackdrop,
+                                            .touch = true});
         court.AddComponent<Level72ControllerLose>().level72Controller = &controller;
     }
 
@@ -37,19 +38,21 @@ void BuildLevel72(const level_kit::GroupBuild& build) {
     engine::GameObject& shrinkTowards = level_kit::Marker(build, "shrinkTowards", kHoopCentre);
     shrinkTowards.transform().localScale = {0.43f, 0.43f, 1};
 
-    engine::GameObject& circle1 = Sprite(build, "circle1", {.file = "level72_ball.svg",
-                                                            .at = kHoopCentre,
-                                                            .size = {3.4f, 3.4f},
-                                                            .order = level_kit::kScenery,
-                                                            .touch = true});
+    engine::GameObject& circle1 = Sprite(build, "circle1",
+                                         {.file = "level72_ball.svg",
+                                          .at = kHoopCentre,
+                                          .size = {3.4f, 3.4f},
+                                          .order = level_kit::kScenery,
+                                          .touch = true});
     circle1.AddComponent<Level72ControllerWin>().level72Controller = &controller;
 
     // The hoop is drawn over the ball, its opening empty, so the ball is seen shrinking inside it;
     // it has no collider of its own.
-    engine::GameObject& circle2 = Sprite(build, "circle2", {.file = "level72_hoop.svg",
-                                                            .at = kHoopCentre,
-                                                            .size = {2.0f, 2.0f},
-                                                            .order = level_kit::kOnScenery});
+    engine::GameObject& circle2 = Sprite(build, "circle2",
+                                         {.file = "level72_hoop.svg",
+                                          .at = kHoopCentre,
+                                          .size = {2.0f, 2.0f},
+                                          .order = level_kit::kOnScenery});
 
     {
         engine::GameObject& shrinker = level_kit::Marker(build, "Level72CirclesController", kHoopCentre);

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 
 class Level72CirclesController : public engine::Behaviour {
-public:
+  public:
     static constexpr float kShrinkDelay = 2;      // seconds from the reset
     static constexpr float kShrinkSpeed = 0.75f;  // scale units per second
 

@@ -8,7 +8,7 @@ class GameController;
 class Level72CirclesController;
 
 class Level72Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level72CirclesController* circlesController = nullptr;
 
@@ -22,6 +22,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

@@ -7,7 +7,7 @@
 class Level72Controller;
 
 class Level72ControllerLose : public engine::Behaviour {
-public:
+  public:
     Level72Controller* level72Controller = nullptr;
 
     void OnMouseUp() override;

@@ -6,7 +6,7 @@
 class Level72Controller;
 
 class Level72ControllerWin : public engine::Behaviour {
-public:
+  public:
     Level72Controller* level72Controller = nullptr;
 
     void OnMouseUp() override;

@@ -24,23 +24,23 @@ void BuildLevel73(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level73Controller>();
     controller.gameController = &build.gameController;
 
-    Sprite(build, "FruitStall", {.file = "level73_stall.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                                 .order = level_kit::kBackdrop});
+    Sprite(build, "FruitStall",
+           {.file = "level73_stall.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
 
     for (std::size_t i = 0; i < std::size(kFruitX); ++i) {
         const engine::Vec3 at{kFruitX[i], kFruitY, 0};
         if (i == kTomato) {
-            engine::GameObject& tomato = Sprite(build, "Level73Win", {.file = "level73_tomato.svg",
-                                                                      .at = at,
-                                                                      .size = kFruitSize,
-                                                                      .touch = true});
+            engine::GameObject& tomato =
+                Sprite(build, "Level73Win",
+                       {.file = "level73_tomato.svg", .at = at, .size = kFruitSize, .touch = true});
             tomato.AddComponent<Level73Win>().level73Controller = &controller;
             continue;
         }
-        engine::GameObject& apple = Sprite(build, "Level73Lose", {.file = "level73_apple.svg",
-                                                                  .at = at,
-                                                                  .size = kFruitSize,
-                                                                  .touch = true});
+        engine::GameObject& apple = Sprite(
+            build, "Level73Lose", {.file = "level73_apple.svg", .at = at, .size = kFruitSize, .touch = true});
         // Every other apple turned the other way, so the row does not look stamped out.
         if (i % 2 == 1) apple.GetComponent<engine::SpriteRenderer>()->flipX = true;
         apple.AddComponent<Level73Lose>().level73Controller = &controller;

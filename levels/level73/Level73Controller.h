@@ -8,7 +8,7 @@
 class GameController;
 
 class Level73Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
 
     bool canPlay() const { return m_play.canPlay(); }
@@ -21,6 +21,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

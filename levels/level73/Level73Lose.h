@@ -5,7 +5,7 @@
 class Level73Controller;
 
 class Level73Lose : public engine::Behaviour {
-public:
+  public:
     Level73Controller* level73Controller = nullptr;
 
     void OnMouseUp() override;

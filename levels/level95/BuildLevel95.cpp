@@ -17,7 +17,8 @@ constexpr engine::Vec3 kFrameAt{0, -1.3f, 0};
 
 // Slot k of the picture: three columns, two rows, from the top left; its art is level95_pieceK.svg.
 constexpr engine::Vec3 SlotAt(std::size_t k) {
-    return {kFrameAt.x + (static_cast<float>(k % 3) - 1) * kPiece, kFrameAt.y + (k < 3 ? 0.5f : -0.5f) * kPiece, 0};
+    return {kFrameAt.x + (static_cast<float>(k % 3) - 1) * kPiece,
+            kFrameAt.y + (k < 3 ? 0.5f : -0.5f) * kPiece, 0};
 }
 
 // Where loose piece i (slot i + 1) starts, around the frame and never beside its own slot.
@@ -30,7 +31,8 @@ constexpr std::array<engine::Vec3, 5> kLooseAt{{
 }};
 
 // The stars, numbered 1 to 4: two on each side of the frame.
-constexpr std::array<engine::Vec3, 4> kStarAt{{{-5.0f, -0.4f, 0}, {-5.0f, -2.3f, 0}, {5.0f, -0.4f, 0}, {5.0f, -2.3f, 0}}};
+constexpr std::array<engine::Vec3, 4> kStarAt{
+    {{-5.0f, -0.4f, 0}, {-5.0f, -2.3f, 0}, {5.0f, -0.4f, 0}, {5.0f, -2.3f, 0}}};
 
 std::string PieceFile(std::size_t k) { return "level95_piece" + std::to_string(k) + ".svg"; }
 
@@ -43,18 +45,22 @@ void BuildLevel95(const level_kit::GroupBuild& build) {
     auto& puzzleController = build.group.AddComponent<Level35PuzzleController>();
     controller.puzzleController = &puzzleController;
 
-    Sprite(build, "Table", {.file = "level95_table.svg", .at = {0, -1.35f, 0}, .size = {15.4f, 4.9f},
-                            .order = level_kit::kBackdrop});
+    Sprite(build, "Table",
+           {.file = "level95_table.svg",
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
+            .order = level_kit::kBackdrop});
     Sprite(build, "PuzzleFrame", {.file = "level95_frame.svg", .at = kFrameAt, .size = {5.5f, 3.8f}});
 
     // The slots, each showing its piece by tint once the piece is in; the first holds the piece
     // that starts in place.
     for (std::size_t k = 0; k < 6; ++k) {
         const std::string file = PieceFile(k);
-        engine::GameObject& slot = Sprite(build, "finalParts" + std::to_string(k), {.file = file.c_str(),
-                                                                                    .at = SlotAt(k),
-                                                                                    .size = {kPiece, kPiece},
-                                                                                    .order = level_kit::kOnScenery});
+        engine::GameObject& slot = Sprite(build, "finalParts" + std::to_string(k),
+                                          {.file = file.c_str(),
+                                           .at = SlotAt(k),
+                                           .size = {kPiece, kPiece},
+                                           .order = level_kit::kOnScenery});
         puzzleController.finalParts.push_back(&slot);
     }
 
@@ -62,11 +68,12 @@ void BuildLevel95(const level_kit::GroupBuild& build) {
         engine::GameObject& partRef = level_kit::Marker(build, "partRef", kLooseAt[i]);
 
         const std::string file = PieceFile(i + 1);
-        engine::GameObject& part = Sprite(build, "parts" + std::to_string(i), {.file = file.c_str(),
-                                                                               .at = partRef.transform().localPosition,
-                                                                               .size = {kPiece, kPiece},
-                                                                               .order = level_kit::kCarried,
-                                                                               .touch = true});
+        engine::GameObject& part = Sprite(build, "parts" + std::to_string(i),
+                                          {.file = file.c_str(),
+                                           .at = partRef.transform().localPosition,
+                                           .size = {kPiece, kPiece},
+                                           .order = level_kit::kCarried,
+                                           .touch = true});
         auto& partController = part.AddComponent<Level35PartController>();
         partController.level35Controller = &controller;
         partController.puzzleController = &puzzleController;
@@ -85,12 +92,13 @@ void BuildLevel95(const level_kit::GroupBuild& build) {
 
     for (std::size_t n = 0; n < kStarAt.size(); ++n) {
         const std::string file = "level95_star" + std::to_string(n + 1) + ".svg";
-        engine::GameObject& star = Sprite(build, "Level35ClickOnAnswer", {.file = file.c_str(),
-                                                                          .at = kStarAt[n],
-                                                                          .size = {1.5f, 1.5f},
-                                                                          .order = level_kit::kOnScenery,
-                                                                          .touch = true,
-                                                                          .touchSize = {1.7f, 1.7f}});
+        engine::GameObject& star = Sprite(build, "Level35ClickOnAnswer",
+                                          {.file = file.c_str(),
+                                           .at = kStarAt[n],
+                                           .size = {1.5f, 1.5f},
+                                           .order = level_kit::kOnScenery,
+                                           .touch = true,
+                                           .touchSize = {1.7f, 1.7f}});
         star.SetParent(&colliders);
         auto& answer = star.AddComponent<Level35ClickOnAnswer>();
         answer.level35Controller = &controller;

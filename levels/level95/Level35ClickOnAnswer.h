@@ -6,7 +6,7 @@
 class Level35Controller;
 
 class Level35ClickOnAnswer : public engine::Behaviour {
-public:
+  public:
     static constexpr int kRightId = 4;
 
     Level35Controller* level35Controller = nullptr;

@@ -9,7 +9,7 @@ class GameController;
 class Level35PuzzleController;
 
 class Level35Controller : public engine::Behaviour {
-public:
+  public:
     GameController* gameController = nullptr;
     Level35PuzzleController* puzzleController = nullptr;
 
@@ -23,6 +23,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     levels::PlayFlag m_play;
 };

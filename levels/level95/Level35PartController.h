@@ -10,7 +10,7 @@ class Level35Controller;
 class Level35PuzzleController;
 
 class Level35PartController : public engine::Behaviour {
-public:
+  public:
     Level35Controller* level35Controller = nullptr;
     Level35PuzzleController* puzzleController = nullptr;
     engine::GameObject* finalPart = nullptr;  // its slot: the drop target, shown by tint once the piece is in
@@ -24,6 +24,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-private:
+  private:
     levels::PointerDrag drag;
 };

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 
 class Level35PuzzleController : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::GameObject*> parts;
     std::vector<engine::GameObject*> finalParts;
     engine::GameObject* colliders = nullptr;  // holds the answer stars; hidden until the picture is whole
@@ -22,6 +22,6 @@ public:
 
     int count() const { return m_count; }
 
-private:
+  private:
     int m_count = 1;
 };

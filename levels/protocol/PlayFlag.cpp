@@ -21,7 +21,8 @@ void Report(GameController* gameController, int code) {
 
 void CancelDelayedCalls(engine::GameObject& object, const engine::Behaviour& except) {
     for (const auto& component : object.components())
-        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get()); behaviour && behaviour != &except)
+        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
+            behaviour && behaviour != &except)
             behaviour->CancelInvoke();
     for (engine::GameObject* child : object.children()) CancelDelayedCalls(*child, except);
 }
@@ -36,7 +37,8 @@ void PlayFlag::Win(GameController* gameController) {
 void PlayFlag::Lose(engine::Behaviour& controller, GameController* gameController) {
     m_canPlay = false;
     Report(gameController, kLostCode);
-    if (!controller.HasOperation(kPlayOperation)) controller.RegisterOperation(kPlayOperation, [this] { Play(); });
+    if (!controller.HasOperation(kPlayOperation))
+        controller.RegisterOperation(kPlayOperation, [this] { Play(); });
     controller.Invoke(kPlayOperation, kPlayDelay);
 }
 

@@ -30,7 +30,7 @@ inline constexpr float kPlayDelay = 0.7f;
 inline constexpr const char* kPlayOperation = "play";
 
 class PlayFlag {
-public:
+  public:
     bool canPlay() const { return m_canPlay; }
 
     // Flag false, then -1 reported. The outcome clears the level away: its group goes off inside the
@@ -60,7 +60,7 @@ public:
     // the group is off is skipped.
     void Deactivate(engine::Behaviour& controller);
 
-private:
+  private:
     bool m_canPlay = true;
 };
 

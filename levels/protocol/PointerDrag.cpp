@@ -33,7 +33,9 @@ engine::Vec3 PointerDrag::Target(const engine::Scene& scene) const {
     return PointerWorldPoint(scene, screenPoint.z) + offset;
 }
 
-void PointerDrag::Follow(engine::Transform& piece) const { piece.SetPosition(Target(piece.gameObject().scene())); }
+void PointerDrag::Follow(engine::Transform& piece) const {
+    piece.SetPosition(Target(piece.gameObject().scene()));
+}
 
 bool DroppedOn(const engine::GameObject& dragged, const engine::GameObject& target) {
     const auto* sprite = target.GetComponent<engine::SpriteRenderer>();

@@ -22,7 +22,9 @@ void CheckOut2(Words& w) {
     w.Exit(1);
 }
 
-void SetUp3(Words& w) { w.Piece(0).Under(Parent::AnswerContainer).Size(200, 250).At(0, 30).Show().Sprite(5).Entry(); }
+void SetUp3(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(200, 250).At(0, 30).Show().Sprite(5).Entry();
+}
 void CheckOut3(Words& w) { w.Exit(0); }
 
 void SetUp5(Words& w) { w.Group(2); }
@@ -76,7 +78,9 @@ void CheckOut10(Words& w) { w.GroupOff(0); }
 void SetUp11(Words& w) { w.Group(1); }
 void CheckOut11(Words& w) { w.GroupOff(1); }
 
-void SetUp12(Words& w) { w.Piece(0).Under(Parent::AnswerContainer).Size(250, 250).At(0, 30).Show().Sprite(6).Entry(); }
+void SetUp12(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(250, 250).At(0, 30).Show().Sprite(6).Entry();
+}
 void CheckOut12(Words& w) { w.Exit(0); }
 
 // A hidden target over the last word of the question; the two mice keep the names they carry.
@@ -113,8 +117,24 @@ void CheckOut17(Words& w) {
 // A hidden target on the progress-bar snail; the chicken and the garden snail are decoys.
 void SetUp18(Words& w) {
     w.Piece(0).Under(Parent::Snail).Name("MinusOne").Show().Size(80, 80).At(0, 0).TapReport().NoSprite();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("Chicken").Show().Size(200, 200).At(250, 40).TapReport().Sprite(7).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("Snail").Show().Size(320, 200).At(-250, 40).TapReport().Sprite(8).Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("Chicken")
+        .Show()
+        .Size(200, 200)
+        .At(250, 40)
+        .TapReport()
+        .Sprite(7)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("Snail")
+        .Show()
+        .Size(320, 200)
+        .At(-250, 40)
+        .TapReport()
+        .Sprite(8)
+        .Entry();
 }
 void CheckOut18(Words& w) {
     w.ButtonOff(0);
@@ -125,7 +145,9 @@ void CheckOut18(Words& w) {
     w.Exit(2);
 }
 
-void SetUp19(Words& w) { w.Piece(0).Under(Parent::AnswerContainer).Size(300, 70).At(0, 90).Show().Sprite(9).Entry(); }
+void SetUp19(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(300, 70).At(0, 90).Show().Sprite(9).Entry();
+}
 void CheckOut19(Words& w) { w.Exit(0); }
 
 void SetUp20(Words& w) { w.Group(5); }
@@ -133,9 +155,32 @@ void CheckOut20(Words& w) { w.GroupOff(5); }
 
 // The question itself is a trap; the full glass wins, the jug is a decoy.
 void SetUp21(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Show().Size(450, 150).At(100, 0).TapReport().NoSprite();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(150, 200).At(200, 30).TapReport().Sprite(11).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("Jarra").Show().Size(250, 250).At(-200, 30).TapReport().Sprite(10).Entry();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Show()
+        .Size(450, 150)
+        .At(100, 0)
+        .TapReport()
+        .NoSprite();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusOne")
+        .Show()
+        .Size(150, 200)
+        .At(200, 30)
+        .TapReport()
+        .Sprite(11)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("Jarra")
+        .Show()
+        .Size(250, 250)
+        .At(-200, 30)
+        .TapReport()
+        .Sprite(10)
+        .Entry();
 }
 void CheckOut21(Words& w) {
     w.ButtonOff(0);
@@ -147,7 +192,14 @@ void CheckOut21(Words& w) {
 }
 
 void SetUp22(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Size(360, 100).At(145, 0).TapReport().NoSprite().Show();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Size(360, 100)
+        .At(145, 0)
+        .TapReport()
+        .NoSprite()
+        .Show();
 }
 void CheckOut22(Words& w) {
     w.ButtonOff(0);
@@ -157,8 +209,26 @@ void CheckOut22(Words& w) {
 // The rainbow (piece 0) is dragged away from the coins (piece 1), which then come into view. The
 // coins let taps through until then, so that a tap on the rainbow never finds them unseen.
 void SetUp23(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("Arcoiris").Show().Drag().Size(300, 200).At(0, 30).Sprite(13).Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(250, 50).At(0, 40).Collider().TapReport().Sprite(12).Idle().NoHits();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("Arcoiris")
+        .Show()
+        .Drag()
+        .Size(300, 200)
+        .At(0, 30)
+        .Sprite(13)
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(250, 50)
+        .At(0, 40)
+        .Collider()
+        .TapReport()
+        .Sprite(12)
+        .Idle()
+        .NoHits();
 }
 void EachStep23(Words& w) {
     if (w.PieceInside(0, 1) || !w.Latched()) return;
@@ -181,10 +251,42 @@ void SetUp24(Words& w) { w.Latch(true); }
 
 // The star sticker (piece 0) on the question is dragged into the empty circle of the test (piece 3).
 void SetUp25(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("MinusOne").Show().Drag().Size(80, 70).At(40, 45).Sprite(14).Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("Examen").Show().Size(300, 300).At(100, 20).TapReport().Sprite(16).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("Crayon").Show().Size(100, 180).At(-300, 30).TapReport().Sprite(15).Entry();
-    w.Piece(3).Under(Parent::AnswerContainer).Name("WhiteSpace").Size(130, 130).At(120, 80).Show().Collider().NoSprite().Idle();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("MinusOne")
+        .Show()
+        .Drag()
+        .Size(80, 70)
+        .At(40, 45)
+        .Sprite(14)
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("Examen")
+        .Show()
+        .Size(300, 300)
+        .At(100, 20)
+        .TapReport()
+        .Sprite(16)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("Crayon")
+        .Show()
+        .Size(100, 180)
+        .At(-300, 30)
+        .TapReport()
+        .Sprite(15)
+        .Entry();
+    w.Piece(3)
+        .Under(Parent::AnswerContainer)
+        .Name("WhiteSpace")
+        .Size(130, 130)
+        .At(120, 80)
+        .Show()
+        .Collider()
+        .NoSprite()
+        .Idle();
 }
 void EachStep25(Words& w) {
     if (w.PieceInside(0, 3) && w.DragEnded()) w.Report(0);
@@ -210,10 +312,40 @@ void SetUp26(Words& w) {
     w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(115, 120).At(-5, -7);
     w.staging().Invoke("ChangePosition26", 0.3f);
     w.Piece(1).Drag().Sprite(24).Colour(0.87f, 0, 0.01f).Entry();
-    w.Piece(0).Under(Parent::AnswerContainer).Name("Juego").Show().Size(500, 400).At(-30, 35).Sprite(22).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("Linea").Show().Size(500, 20).At(0, -100).Sprite(23).Idle();
-    w.Piece(3).Under(Parent::AnswerContainer).Name("WhiteSpace").Size(160, 160).At(-30, -100).Show().Collider().NoSprite().Idle();
-    w.Piece(4).Under(Parent::AnswerContainer).Name("WhiteSpace2").Size(160, 160).At(130, 40).Show().Collider().NoSprite().Idle();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("Juego")
+        .Show()
+        .Size(500, 400)
+        .At(-30, 35)
+        .Sprite(22)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("Linea")
+        .Show()
+        .Size(500, 20)
+        .At(0, -100)
+        .Sprite(23)
+        .Idle();
+    w.Piece(3)
+        .Under(Parent::AnswerContainer)
+        .Name("WhiteSpace")
+        .Size(160, 160)
+        .At(-30, -100)
+        .Show()
+        .Collider()
+        .NoSprite()
+        .Idle();
+    w.Piece(4)
+        .Under(Parent::AnswerContainer)
+        .Name("WhiteSpace2")
+        .Size(160, 160)
+        .At(130, 40)
+        .Show()
+        .Collider()
+        .NoSprite()
+        .Idle();
 }
 void EachStep26(Words& w) {
     if (!w.Latched()) return;

@@ -19,7 +19,9 @@ void CheckOut28(Words& w) {
 void SetUp29(Words& w) { w.Group(7); }
 void CheckOut29(Words& w) { w.GroupOff(7); }
 
-void SetUp32(Words& w) { w.Piece(0).Under(Parent::AnswerContainer).Size(200, 250).At(0, 0).Show().Sprite(17).Entry(); }
+void SetUp32(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(200, 250).At(0, 0).Show().Sprite(17).Entry();
+}
 void CheckOut32(Words& w) { w.Exit(0); }
 
 void SetUp33(Words& w) { w.Group(14); }
@@ -30,10 +32,42 @@ void CheckOut34(Words& w) { w.GroupOff(8); }
 
 // A small die beside each answer; taps pass through them to the answers below.
 void SetUp35(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("1").Size(70, 70).At(-370, 90).Show().NoHits().Sprite(18).Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("2").Size(70, 70).At(370, 90).Show().NoHits().Sprite(19).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("3").Size(70, 70).At(-370, -50).Show().NoHits().Sprite(20).Entry();
-    w.Piece(3).Under(Parent::AnswerContainer).Name("4").Size(70, 70).At(370, -50).Show().NoHits().Sprite(21).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("1")
+        .Size(70, 70)
+        .At(-370, 90)
+        .Show()
+        .NoHits()
+        .Sprite(18)
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("2")
+        .Size(70, 70)
+        .At(370, 90)
+        .Show()
+        .NoHits()
+        .Sprite(19)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("3")
+        .Size(70, 70)
+        .At(-370, -50)
+        .Show()
+        .NoHits()
+        .Sprite(20)
+        .Entry();
+    w.Piece(3)
+        .Under(Parent::AnswerContainer)
+        .Name("4")
+        .Size(70, 70)
+        .At(370, -50)
+        .Show()
+        .NoHits()
+        .Sprite(21)
+        .Entry();
 }
 void CheckOut35(Words& w) {
     for (std::size_t piece = 0; piece < 4; ++piece) w.Piece(piece).CatchHits();
@@ -57,9 +91,30 @@ void CheckOut40(Words& w) { w.GroupOff(10); }
 
 // Hidden targets on the question: a trap on one word, the winning spots on two others.
 void SetUp41(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Size(80, 80).At(-27, -37).NoSprite().TapReport().Show();
-    w.Piece(1).Under(Parent::QuestionText).Name("MinusOne").Size(70, 70).At(-134, 35).NoSprite().TapReport().Show();
-    w.Piece(2).Under(Parent::QuestionText).Name("MinusOne").Size(70, 80).At(127, 39).NoSprite().TapReport().Show();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Size(80, 80)
+        .At(-27, -37)
+        .NoSprite()
+        .TapReport()
+        .Show();
+    w.Piece(1)
+        .Under(Parent::QuestionText)
+        .Name("MinusOne")
+        .Size(70, 70)
+        .At(-134, 35)
+        .NoSprite()
+        .TapReport()
+        .Show();
+    w.Piece(2)
+        .Under(Parent::QuestionText)
+        .Name("MinusOne")
+        .Size(70, 80)
+        .At(127, 39)
+        .NoSprite()
+        .TapReport()
+        .Show();
 }
 void CheckOut41(Words& w) {
     w.ButtonOff(0);
@@ -70,7 +125,9 @@ void CheckOut41(Words& w) {
     w.Hide(1);
 }
 
-void SetUp42(Words& w) { w.Piece(0).Under(Parent::AnswerContainer).Size(200, 180).At(0, 30).Show().Sprite(25).Entry(); }
+void SetUp42(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(200, 180).At(0, 30).Show().Sprite(25).Entry();
+}
 void CheckOut42(Words& w) { w.Exit(0); }
 
 // Only the fourth answer is safe: the first two restart the game, the third quits it, and so does
@@ -81,7 +138,14 @@ void SetUp43(Words& w) {
     w.AnswerListener(0, [staging] { staging->RestartApplication(); });
     w.AnswerListener(1, [staging] { staging->RestartApplication(); });
     w.AnswerListener(2, [staging] { staging->QuitApplication(); });
-    w.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Size(140, 80).At(-90, -75).NoSprite().TapRestart().Show();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Size(140, 80)
+        .At(-90, -75)
+        .NoSprite()
+        .TapRestart()
+        .Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(200, 250).At(0, 20).Show().Sprite(26).Entry();
 }
 void CheckOut43(Words& w) {
@@ -112,7 +176,13 @@ void CheckOut46(Words& w) { w.GroupOff(15); }
 
 // A hidden spot over the left half of the third answer, where its caption shows the digit 0.
 void SetUp47(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("AnswerZero").Size(80, 100).At(-305, -53).TapReport().Show();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Size(80, 100)
+        .At(-305, -53)
+        .TapReport()
+        .Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(130, 250).At(0, 30).Show().Sprite(27).Entry();
 }
 void CheckOut47(Words& w) {
@@ -128,18 +198,34 @@ void SetUp49(Words& w) { w.Group(17); }
 void CheckOut49(Words& w) { w.GroupOff(17); }
 
 void SetUp51(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Size(80, 80).At(-150, 40).NoSprite().TapReport().Show();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Size(80, 80)
+        .At(-150, 40)
+        .NoSprite()
+        .TapReport()
+        .Show();
 }
 void CheckOut51(Words& w) {
     w.ButtonOff(0);
     w.Hide(0);
 }
 
-void SetUp52(Words& w) { w.Piece(0).Under(Parent::AnswerContainer).Size(200, 200).At(0, 30).Show().Sprite(28).Entry(); }
+void SetUp52(Words& w) {
+    w.Piece(0).Under(Parent::AnswerContainer).Size(200, 200).At(0, 30).Show().Sprite(28).Entry();
+}
 void CheckOut52(Words& w) { w.Exit(0); }
 
 void SetUp53(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Size(80, 80).At(-270, 40).NoSprite().TapReport().Show();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Size(80, 80)
+        .At(-270, 40)
+        .NoSprite()
+        .TapReport()
+        .Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(200, 150).At(0, -50).Show().Sprite(29).Entry();
 }
 void CheckOut53(Words& w) {
@@ -168,16 +254,46 @@ void SetUp56(Words& w) {
     LevelsController* staging = &w.staging();
     staging->StopCoroutine("CloseGameOver");
     w.RemoveAnswerListeners(0, 3);
-    for (std::size_t answer = 0; answer < 4; ++answer) w.AnswerListener(answer, [staging] { staging->LevelFiftySix(); });
+    for (std::size_t answer = 0; answer < 4; ++answer)
+        w.AnswerListener(answer, [staging] { staging->LevelFiftySix(); });
 }
 void CheckOut56(Words& w) { w.StandardAnswerListeners(0, 3); }
 
 // A forest with a camouflaged owl: only the owl's spot carries an answer name.
 void SetUp57(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("Image").Size(1100, 340).At(-85, 50).Show().Sprite(34).NoHits().Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("MinusOne").Size(100, 100).At(260, 150).TapReport().NoSprite().Show();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("MinusThree").Size(900, 200).At(-150, -20).TapReport().NoSprite().Show();
-    w.Piece(3).Under(Parent::AnswerContainer).Name("MinusTwo").Size(130, 200).At(400, 125).TapReport().NoSprite().Show();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("Image")
+        .Size(1100, 340)
+        .At(-85, 50)
+        .Show()
+        .Sprite(34)
+        .NoHits()
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusOne")
+        .Size(100, 100)
+        .At(260, 150)
+        .TapReport()
+        .NoSprite()
+        .Show();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusThree")
+        .Size(900, 200)
+        .At(-150, -20)
+        .TapReport()
+        .NoSprite()
+        .Show();
+    w.Piece(3)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusTwo")
+        .Size(130, 200)
+        .At(400, 125)
+        .TapReport()
+        .NoSprite()
+        .Show();
 }
 void CheckOut57(Words& w) {
     w.Exit(0);
@@ -191,10 +307,41 @@ void CheckOut57(Words& w) {
 // The pause button is switched off and a hidden target lies in its place; the three clocks are traps.
 void SetUp58(Words& w) {
     w.PauseHomeButtonInteractable(false);
-    w.Piece(0).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(150, 200).At(-400, 30).TapReport().Sprite(31).Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(240, 250).At(0, 30).TapReport().Sprite(32).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(250, 200).At(400, 30).TapReport().Sprite(33).Entry();
-    w.Piece(3).Under(Parent::PauseHomeButton).Name("MinusOne").Size(250, 250).At(0, 0).TapReport().NoSprite().Show();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(150, 200)
+        .At(-400, 30)
+        .TapReport()
+        .Sprite(31)
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(240, 250)
+        .At(0, 30)
+        .TapReport()
+        .Sprite(32)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(250, 200)
+        .At(400, 30)
+        .TapReport()
+        .Sprite(33)
+        .Entry();
+    w.Piece(3)
+        .Under(Parent::PauseHomeButton)
+        .Name("MinusOne")
+        .Size(250, 250)
+        .At(0, 0)
+        .TapReport()
+        .NoSprite()
+        .Show();
 }
 void CheckOut58(Words& w) {
     w.PauseHomeButtonInteractable(true);

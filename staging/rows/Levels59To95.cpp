@@ -1,6 +1,6 @@
 // Staging rows of levels 59 to 95.
-#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "staging/LevelsController.h"
 #include "staging/rows/RowSteps.h"
 
@@ -19,13 +19,28 @@ void SetUp59(Words& w) { w.Group(19); }
 void CheckOut59(Words& w) { w.GroupOff(19); }
 
 void SetUp60(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("ChicaAzul").Show().Size(200, 300).At(0, 30).Sprite(43).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("ChicaAzul")
+        .Show()
+        .Size(200, 300)
+        .At(0, 30)
+        .Sprite(43)
+        .Entry();
 }
 void CheckOut60(Words& w) { w.Exit(0); }
 
 // Tapping the sleeping baby loses; five quiet seconds win.
 void SetUp62(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(350, 300).At(0, 30).TapReport().Sprite(37).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(350, 300)
+        .At(0, 30)
+        .TapReport()
+        .Sprite(37)
+        .Entry();
     w.staging().StartCoroutine("LevelSixtyTwo", w.staging().LevelSixtyTwo());
 }
 void CheckOut62(Words& w) {
@@ -36,7 +51,14 @@ void CheckOut62(Words& w) {
 
 // Sending the game to the background during the level answers it.
 void SetUp64(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("Cansado").Show().Size(300, 200).At(0, 30).Sprite(48).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("Cansado")
+        .Show()
+        .Size(300, 200)
+        .At(0, 30)
+        .Sprite(48)
+        .Entry();
 }
 void EachStep64(Words& w) {
     if (w.SentToBackground()) w.Answer(0);
@@ -50,15 +72,46 @@ void SetUp65(Words& w) { w.Group(21); }
 void CheckOut65(Words& w) { w.GroupOff(21); }
 
 void SetUp66(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("DejaVu").Show().Size(135, 250).At(0, 30).Sprite(44).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("DejaVu")
+        .Show()
+        .Size(135, 250)
+        .At(0, 30)
+        .Sprite(44)
+        .Entry();
 }
 void CheckOut66(Words& w) { w.Exit(0); }
 
 // Three pictures: the first wins, the other two are traps.
 void SetUp67(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(60, 200).At(-400, 30).TapReport().Sprite(39).Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(200, 230).At(0, 30).TapReport().Sprite(40).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(120, 200).At(400, 30).TapReport().Sprite(41).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusOne")
+        .Show()
+        .Size(60, 200)
+        .At(-400, 30)
+        .TapReport()
+        .Sprite(39)
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(200, 230)
+        .At(0, 30)
+        .TapReport()
+        .Sprite(40)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(120, 200)
+        .At(400, 30)
+        .TapReport()
+        .Sprite(41)
+        .Entry();
 }
 void CheckOut67(Words& w) {
     for (std::size_t piece = 0; piece < 3; ++piece) {
@@ -70,7 +123,15 @@ void CheckOut67(Words& w) {
 // A hidden target over the level number; the calculator is a trap.
 void SetUp68(Words& w) {
     w.Piece(0).Under(Parent::NumberContainer).Name("MinusOne").Size(100, 100).At(0, 0).TapReport().Show();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("AnswerZero").Show().TapReport().Size(300, 300).At(0, 30).Sprite(42).Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .TapReport()
+        .Size(300, 300)
+        .At(0, 30)
+        .Sprite(42)
+        .Entry();
 }
 void CheckOut68(Words& w) {
     w.ButtonOff(0);
@@ -93,9 +154,33 @@ void CheckOut69(Words& w) {
 
 // Three pictures: the middle one wins, the other two are traps.
 void SetUp70(Words& w) {
-    w.Piece(0).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(150, 200).At(-400, 30).TapReport().Sprite(45).Entry();
-    w.Piece(1).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(150, 250).At(0, 30).TapReport().Sprite(46).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("AnswerZero").Show().Size(250, 185).At(400, 30).TapReport().Sprite(47).Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(150, 200)
+        .At(-400, 30)
+        .TapReport()
+        .Sprite(45)
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusOne")
+        .Show()
+        .Size(150, 250)
+        .At(0, 30)
+        .TapReport()
+        .Sprite(46)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Show()
+        .Size(250, 185)
+        .At(400, 30)
+        .TapReport()
+        .Sprite(47)
+        .Entry();
 }
 void CheckOut70(Words& w) {
     for (std::size_t piece = 0; piece < 3; ++piece) {
@@ -171,9 +256,33 @@ void EachStep85(Words& w) {
 
 // Piece 0 is not used: it keeps whatever the previous level gave it.
 void SetUp89(Words& w) {
-    w.Piece(1).Under(Parent::AnswerContainer).Name("MinusOne").Show().Size(150, 200).At(-350, 30).TapReport().Sprite(57).Entry();
-    w.Piece(2).Under(Parent::AnswerContainer).Name("Carros").Show().Size(250, 250).At(0, 30).TapReport().Sprite(58).Entry();
-    w.Piece(3).Under(Parent::AnswerContainer).Name("Bicis").Show().Size(250, 250).At(350, 30).TapReport().Sprite(59).Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("MinusOne")
+        .Show()
+        .Size(150, 200)
+        .At(-350, 30)
+        .TapReport()
+        .Sprite(57)
+        .Entry();
+    w.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("Carros")
+        .Show()
+        .Size(250, 250)
+        .At(0, 30)
+        .TapReport()
+        .Sprite(58)
+        .Entry();
+    w.Piece(3)
+        .Under(Parent::AnswerContainer)
+        .Name("Bicis")
+        .Show()
+        .Size(250, 250)
+        .At(350, 30)
+        .TapReport()
+        .Sprite(59)
+        .Entry();
 }
 void CheckOut89(Words& w) {
     for (std::size_t piece = 1; piece < 4; ++piece) {

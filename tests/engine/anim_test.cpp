@@ -49,9 +49,9 @@ struct Receiver : Behaviour {
 
 Vec2 Position(const GameObject& o) { return o.transform().localPosition.xy(); }
 
-#define EXPECT_VEC2(actual, ex, ey)                   \
-    do {                                              \
-        const Vec2 v_ = (actual);                     \
+#define EXPECT_VEC2(actual, ex, ey)                     \
+    do {                                                \
+        const Vec2 v_ = (actual);                       \
         EXPECT_NEAR(v_.x, (ex), kTolerance) << #actual; \
         EXPECT_NEAR(v_.y, (ey), kTolerance) << #actual; \
     } while (0)
@@ -80,8 +80,9 @@ struct Screen {
         animation = &object->AddComponent<engine::Animation>();
         receiver = &object->AddComponent<Receiver>();
         receiver->Listen({"Start", "A", "B", "End", "After", "OtherStart"});
-        animation->AddClip(Slide()).AddClip(
-            AnimationClip("Other", 0.3f).AnchoredPosition("", {{0, {7, 7}}, {0.3f, {8, 8}}}).Event(0, "OtherStart"));
+        animation->AddClip(Slide()).AddClip(AnimationClip("Other", 0.3f)
+                                                .AnchoredPosition("", {{0, {7, 7}}, {0.3f, {8, 8}}})
+                                                .Event(0, "OtherStart"));
     }
 };
 
@@ -104,13 +105,13 @@ TEST(ClipSampling, KeysHoldBeforeTheFirstAndAfterTheLastAndBlendInBetween) {
         Vec2 starScale;
     };
     const Case cases[] = {
-        {0.0f, {0, 0}, 0, {1, 1}},           // before the first position key: its value
+        {0.0f, {0, 0}, 0, {1, 1}},                 // before the first position key: its value
         {0.25f, {0, 0}, 14.0625f, {1.25f, 1.5f}},  // eased: 90 * smoothstep(0.25)
-        {0.5f, {0, 0}, 45, {1.5f, 2}},       // at a key
-        {1.0f, {50, -25}, 90, {2, 3}},       // halfway between keys
-        {1.5f, {100, -50}, 90, {2.5f, 4}},   // at the last position key
-        {2.0f, {100, -50}, 90, {3, 5}},      // the end
-        {3.0f, {100, -50}, 90, {3, 5}},      // past the end: held
+        {0.5f, {0, 0}, 45, {1.5f, 2}},             // at a key
+        {1.0f, {50, -25}, 90, {2, 3}},             // halfway between keys
+        {1.5f, {100, -50}, 90, {2.5f, 4}},         // at the last position key
+        {2.0f, {100, -50}, 90, {3, 5}},            // the end
+        {3.0f, {100, -50}, 90, {3, 5}},            // past the end: held
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
@@ -286,7 +287,8 @@ TEST(AnimationEvents, PlayingAgainMidwayStartsOverAndFiresTheEventsAgain) {
     h.Seconds(0.9);
     EXPECT_TRUE(screen.animation->isPlaying()) << "the clip ran on from its old playhead";
     h.Seconds(0.2);
-    EXPECT_EQ(screen.receiver->calls, (std::vector<std::string>{"Start", "A", "B", "Start", "A", "B", "End"}));
+    EXPECT_EQ(screen.receiver->calls,
+              (std::vector<std::string>{"Start", "A", "B", "Start", "A", "B", "End"}));
 }
 
 TEST(AnimationEvents, ALoopingClipWrapsAndFiresItsEventsOncePerPass) {
@@ -342,8 +344,8 @@ TEST(AnimationLifecycle, SwitchingTheObjectOrAParentOffStopsTheClipAndItStaysSto
 
 TEST(AnimationEvents, AnEventThatSwitchesOffDestroysOrReplaysItsObjectIsSafe) {
     enum class Reaction { SwitchOff, SwitchParentOff, Destroy, PlayOther };
-    for (const Reaction reaction : {Reaction::SwitchOff, Reaction::SwitchParentOff, Reaction::Destroy,
-                                    Reaction::PlayOther}) {
+    for (const Reaction reaction :
+         {Reaction::SwitchOff, Reaction::SwitchParentOff, Reaction::Destroy, Reaction::PlayOther}) {
         SCOPED_TRACE(static_cast<int>(reaction));
         SceneHarness h(2.0f);  // one frame passes every event of the clip
         Screen screen;
@@ -356,10 +358,18 @@ TEST(AnimationEvents, AnEventThatSwitchesOffDestroysOrReplaysItsObjectIsSafe) {
         screen.receiver->onCall = [&](const std::string& name) {
             if (name != "B") return;
             switch (reaction) {
-                case Reaction::SwitchOff: screen.object->SetActive(false); break;
-                case Reaction::SwitchParentOff: screen.object->parent()->SetActive(false); break;
-                case Reaction::Destroy: h.scene.Destroy(*screen.object); break;
-                case Reaction::PlayOther: screen.animation->Play("Other"); break;
+                case Reaction::SwitchOff:
+                    screen.object->SetActive(false);
+                    break;
+                case Reaction::SwitchParentOff:
+                    screen.object->parent()->SetActive(false);
+                    break;
+                case Reaction::Destroy:
+                    h.scene.Destroy(*screen.object);
+                    break;
+                case Reaction::PlayOther:
+                    screen.animation->Play("Other");
+                    break;
             }
         };
         auto* system = h.scene.GetService<engine::AnimationSystem>();
@@ -386,7 +396,8 @@ TEST(AnimationEvents, AnEventThatSwitchesOffDestroysOrReplaysItsObjectIsSafe) {
                 EXPECT_EQ(screen.receiver->calls, (std::vector<std::string>{"Start", "A", "B"}));
                 EXPECT_VEC2(Position(*screen.object), 7, 7);
                 h.Frames(2);
-                EXPECT_EQ(screen.receiver->calls, (std::vector<std::string>{"Start", "A", "B", "OtherStart"}));
+                EXPECT_EQ(screen.receiver->calls,
+                          (std::vector<std::string>{"Start", "A", "B", "OtherStart"}));
                 EXPECT_VEC2(Position(*screen.object), 8, 8);
                 break;
         }
@@ -422,7 +433,8 @@ struct Stage {
         hook = &piece->AddComponent<Piece>();
         hook->animator = animator;
         animator->AddState("PrefabAnimationIdle", AnimationClip("Idle", 0).Scale("", {{0, {0, 0}}}))
-            .AddState("PrefabAnimationEntry", AnimationClip("Entry", 0.25f).Scale("", {{0, {0, 0}}, {0.25f, {1, 1}}}))
+            .AddState("PrefabAnimationEntry",
+                      AnimationClip("Entry", 0.25f).Scale("", {{0, {0, 0}}, {0.25f, {1, 1}}}))
             .AddState("Shown", AnimationClip("Shown", 1.0f).Scale("", {{0, {1, 1}}}).Looping())
             .AddState("Wiggle", AnimationClip("Wiggle", 0.5f).Rotation("", {{0, 0}, {0.5f, 10}}))
             .AddState("PrefabAnimationExit", AnimationClip("Exit", 0.2f)

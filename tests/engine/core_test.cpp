@@ -66,7 +66,9 @@ struct Sequencer : Behaviour {
 
 struct Counter : Behaviour {
     int calls = 0;
-    void Awake() override { RegisterOperation("count", [this] { ++calls; }); }
+    void Awake() override {
+        RegisterOperation("count", [this] { ++calls; });
+    }
 };
 
 }  // namespace
@@ -373,8 +375,9 @@ TEST(Transforms, TurnsAboutXAndYAreSeenFlatByTheCameraShorteningOrMirroringTheOb
         engine::Vec3 euler;
         engine::Vec3 corner;  // where the local point (1, 1) lands
     };
-    for (const Case c : {Case{{0, 0, 0}, {1, 1, 0}}, Case{{180, 0, 0}, {1, -1, 0}}, Case{{0, 180, 0}, {-1, 1, 0}},
-                         Case{{60, 0, 0}, {1, 0.5f, 0}}, Case{{0, 0, 180}, {-1, -1, 0}}}) {
+    for (const Case c :
+         {Case{{0, 0, 0}, {1, 1, 0}}, Case{{180, 0, 0}, {1, -1, 0}}, Case{{0, 180, 0}, {-1, 1, 0}},
+          Case{{60, 0, 0}, {1, 0.5f, 0}}, Case{{0, 0, 180}, {-1, -1, 0}}}) {
         t.localEulerAngles = c.euler;
         const engine::Vec3 p = t.TransformPoint({1, 1, 0});
         EXPECT_NEAR(p.x, c.corner.x, 1e-4f) << c.euler.x << "," << c.euler.y << "," << c.euler.z;

@@ -1,4 +1,6 @@
 // The pointer, the back key and pause notifications, as game code sees them frame by frame.
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -70,7 +71,7 @@ struct Listener : Component {
 // A tiny scene: a main camera, a root canvas fitted to it, the input-event dispatcher, and whatever a
 // test adds. Every event queued here is handled by the next Frame().
 class Stage {
-public:
+  public:
     Stage() : input(engine::InstallInput(harness.scene).input()) { input.multiTouchEnabled = false; }
 
     void Build(const std::function<void(Stage&, Scene&)>& recipe) {
@@ -565,7 +566,6 @@ TEST(Pause, PressesHeldWhenTheGameGoesToTheBackgroundEndQuietly) {
     EXPECT_FALSE(button->pressed());
     EXPECT_FALSE(stage.input.GetMouseButton());
     stage.input.Pause(false);
-    stage.Up(Px(-200, 0));  // the system's late release after coming back
+    stage.Up(Px(-200, 0));                               // the system's late release after coming back
     EXPECT_EQ(stage.Frame(), Journal{"piece:resumed"});  // no click, no release
 }
-

@@ -158,11 +158,10 @@ TEST(OverlapPoint, FindsTheShapeItselfAndPrefersTheLaterObject) {
         Collider2D* expected;
     };
     const std::vector<Case> cases = {
-        {{1.3f, 0}, turned},    // inside the diamond
+        {{1.3f, 0}, turned},        // inside the diamond
         {{0.95f, 0.95f}, nullptr},  // inside its bounds' corner, outside the diamond
-        {{5, 0}, above},        // both contain it: the later object is drawn on top
-        {{4.6f, 0}, below},
-        {{9, 9}, nullptr},
+        {{5, 0}, above},            // both contain it: the later object is drawn on top
+        {{4.6f, 0}, below},        {{9, 9}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at (" << c.point.x << ", " << c.point.y << ")");

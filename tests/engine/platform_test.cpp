@@ -29,7 +29,7 @@ namespace {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> counter{0};
         m_path = fs::temp_directory_path() /
@@ -48,7 +48,7 @@ public:
     const fs::path& path() const { return m_path; }
     fs::path operator/(const fs::path& name) const { return m_path / name; }
 
-private:
+  private:
     fs::path m_path;
 };
 

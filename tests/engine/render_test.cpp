@@ -390,18 +390,23 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
         int inked = 0;
         for (const auto& line : layout.lines) {
             const std::string words = layout.text.substr(line.begin, line.end - line.begin);
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, false), words.c_str(), {255, 255, 255, 255});
+            SDL_Surface* rendered =
+                TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, false), words.c_str(), {255, 255, 255, 255});
             ASSERT_NE(rendered, nullptr);
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(rendered);
             for (int y = 0; y < argb->h; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                  y * argb->pitch);
                 for (int x = 0; x < argb->w; ++x) {
                     if ((row[x] >> 24) < 60) continue;
-                    const engine::Vec2 at = engine::text::DrawnPoint(
-                        item, {line.box.x + static_cast<float>(x) + 0.5f, line.box.y + static_cast<float>(y) + 0.5f});
-                    const int px = static_cast<int>(std::floor(at.x)), py = static_cast<int>(std::floor(at.y));
-                    if (px >= 0 && px < kWidth && py >= 0 && py < kHeight) expected[py * kWidth + px] = 1, ++inked;
+                    const engine::Vec2 at =
+                        engine::text::DrawnPoint(item, {line.box.x + static_cast<float>(x) + 0.5f,
+                                                        line.box.y + static_cast<float>(y) + 0.5f});
+                    const int px = static_cast<int>(std::floor(at.x)),
+                              py = static_cast<int>(std::floor(at.y));
+                    if (px >= 0 && px < kWidth && py >= 0 && py < kHeight)
+                        expected[py * kWidth + px] = 1, ++inked;
                 }
             }
             SDL_FreeSurface(argb);
@@ -413,7 +418,8 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
             for (int x = 0; x < kWidth; ++x)
                 mismatches += (Bytes(surface.ReadPixel(x, y)).g >= 60) != (expected[y * kWidth + x] != 0);
         EXPECT_GT(inked, 200);
-        EXPECT_LE(mismatches, inked / 100) << "where lines touch their ink adds up; " << mismatches << " of " << inked << " inked pixels";
+        EXPECT_LE(mismatches, inked / 100)
+            << "where lines touch their ink adds up; " << mismatches << " of " << inked << " inked pixels";
         if (item.bestFit) {
             EXPECT_LT(layout.pixels, 60);
             EXPECT_EQ(FindLit(surface, rect).outside, 0) << "shrunk into its rectangle";

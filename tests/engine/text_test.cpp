@@ -146,9 +146,12 @@ TEST(TextLayout, PointsTurnAboutTheRectangleCentreAsTheItemIsDrawn) {
         bool flipX;
     };
     const Mirrored cases[] = {
-        {{0, {10, 5}, {10, 5}}, false},     {{360, {10, 5}, {10, 5}}, false},   {{180, {10, 5}, {90, 45}}, false},
-        {{-180, {10, 5}, {90, 45}}, false}, {{90, {100, 25}, {50, 75}}, false},  // clockwise on screen: the
-                                                                               // right end goes below the centre
+        {{0, {10, 5}, {10, 5}}, false},
+        {{360, {10, 5}, {10, 5}}, false},
+        {{180, {10, 5}, {90, 45}}, false},
+        {{-180, {10, 5}, {90, 45}}, false},
+        {{90, {100, 25}, {50, 75}}, false},  // clockwise on screen: the
+                                             // right end goes below the centre
         {{0, {10, 5}, {90, 5}}, true},       // mirrored: the left end is drawn on the right
         {{180, {10, 5}, {10, 45}}, true},    // mirrored and turned half way: upside down, as a flip about x
     };

@@ -1,7 +1,6 @@
 // Widgets, world sprites, the camera and the draw list: where things land on screen, in which order,
 // and how screen points map back onto canvases and the world.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,10 +19,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "tests/support/DemoScene.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/DemoScene.h"
 #include "tests/support/SceneHarness.h"
 
 namespace {
@@ -86,7 +85,8 @@ GameObject& MakeWidget(Scene& scene, const char* name, GameObject& parent, Vec2 
     return object;
 }
 
-Image& MakeImage(Scene& scene, const char* name, GameObject& parent, Vec2 position, Vec2 size, Color color = {}) {
+Image& MakeImage(Scene& scene, const char* name, GameObject& parent, Vec2 position, Vec2 size,
+                 Color color = {}) {
     Image& image = MakeWidget(scene, name, parent, position, size).AddComponent<Image>();
     image.color = color;
     return image;
@@ -145,7 +145,9 @@ TEST(CanvasConversions, ScreenCanvasAndWorldAgreeAtEveryWindowShape) {
             GameObject& canvasObject = MakeCanvas(s);
             canvas = canvasObject.GetComponent<Canvas>();
             MakeImage(s, "Backdrop", canvasObject, {}, Display::kReference);
-            widget = MakeImage(s, "Widget", canvasObject, {320, 180}, {100, 50}).gameObject().GetComponent<RectTransform>();
+            widget = MakeImage(s, "Widget", canvasObject, {320, 180}, {100, 50})
+                         .gameObject()
+                         .GetComponent<RectTransform>();
             Text& text = MakeWidget(s, "Label", canvasObject, {0, 0}, {200, 50}).AddComponent<Text>();
             text.text = "Snail";
             text.fontSize = 36;
@@ -160,11 +162,13 @@ TEST(CanvasConversions, ScreenCanvasAndWorldAgreeAtEveryWindowShape) {
         const DrawList list = DrawListBuilder{}.Build(h.scene);
         EXPECT_EQ(list.width, c.width);
         EXPECT_EQ(list.height, c.height);
-        const bool letterboxed = c.viewport.w != static_cast<float>(c.width) || c.viewport.h != static_cast<float>(c.height);
+        const bool letterboxed =
+            c.viewport.w != static_cast<float>(c.width) || c.viewport.h != static_cast<float>(c.height);
         ASSERT_EQ(list.items.size(), letterboxed ? 5u : 3u);
         ExpectRectNear(list.items[0].rect, c.viewport);
         const PixelRect expectedWidget{c.viewport.x + (320 + 640 - 50) * c.scale,
-                                       c.viewport.y + (360 - 180 - 25) * c.scale, 100 * c.scale, 50 * c.scale};
+                                       c.viewport.y + (360 - 180 - 25) * c.scale, 100 * c.scale,
+                                       50 * c.scale};
         ExpectRectNear(list.items[1].rect, expectedWidget);
         EXPECT_NEAR(list.items[2].fontPixels, 36 * c.scale, 1e-3f) << "texts scale with the window";
         for (std::size_t bar = 3; bar < list.items.size(); ++bar) {
@@ -177,8 +181,8 @@ TEST(CanvasConversions, ScreenCanvasAndWorldAgreeAtEveryWindowShape) {
         const Vec2 centrePixel = CentreOf(expectedWidget);
         const Vec2 screen{centrePixel.x, static_cast<float>(c.height) - centrePixel.y};
         Vec2 local;
-        ASSERT_TRUE(canvas->ScreenPointToLocalPointInRectangle(*canvas->gameObject().GetComponent<RectTransform>(),
-                                                                screen, local));
+        ASSERT_TRUE(canvas->ScreenPointToLocalPointInRectangle(
+            *canvas->gameObject().GetComponent<RectTransform>(), screen, local));
         EXPECT_VEC2_NEAR(local, 320, 180);
         ASSERT_TRUE(canvas->ScreenPointToLocalPointInRectangle(*widget, screen, local));
         EXPECT_VEC2_NEAR(local, 0, 0);
@@ -212,7 +216,9 @@ TEST(CanvasConversions, WithoutCameraOrWindowNothingDividesByZero) {
     h.Build([&](Scene& s) {
         GameObject& canvasObject = MakeCanvas(s);
         canvas = canvasObject.GetComponent<Canvas>();
-        widget = MakeImage(s, "Widget", canvasObject, {10, 10}, {100, 50}).gameObject().GetComponent<RectTransform>();
+        widget = MakeImage(s, "Widget", canvasObject, {10, 10}, {100, 50})
+                     .gameObject()
+                     .GetComponent<RectTransform>();
     });
     Vec2 local{7, 7};
     EXPECT_FALSE(canvas->ScreenPointToLocalPointInRectangle(*widget, {640, 360}, local)) << "no camera";
@@ -246,8 +252,10 @@ TEST(CameraTest, MainIsTheActiveTaggedCameraElseTheFirstActiveOne) {
         {"none", [](Scene& s) { s.CreateObject("Empty"); }, nullptr},
         {"untagged only", [&](Scene& s) { add(s, "A", ""), add(s, "B", ""); }, "A"},
         {"tagged wins over first", [&](Scene& s) { add(s, "A", ""), add(s, "B", "MainCamera"); }, "B"},
-        {"inactive tagged is passed over", [&](Scene& s) { add(s, "A", ""), add(s, "B", "MainCamera", false); }, "A"},
-        {"disabled camera is passed over", [&](Scene& s) { add(s, "A", "MainCamera", true, false), add(s, "B", ""); }, "B"},
+        {"inactive tagged is passed over",
+         [&](Scene& s) { add(s, "A", ""), add(s, "B", "MainCamera", false); }, "A"},
+        {"disabled camera is passed over",
+         [&](Scene& s) { add(s, "A", "MainCamera", true, false), add(s, "B", ""); }, "B"},
     };
     for (const CameraCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,19 +281,45 @@ TEST(DrawListBuilderTest, WidgetUnderTurnedScaledOrMirroredParentLandsOnItsPixel
         float parentDegrees;
         Vec2 parentScale;
         float childDegrees;
-        Vec2 childAt;  // the child is 40 x 20 canvas units
+        Vec2 childAt;                               // the child is 40 x 20 canvas units
         Vec2 centre, size, rightMiddle, topMiddle;  // expected window pixels, y down
         float fontPixels;
     };
     const ParentCase cases[] = {
-        {"turned a quarter and doubled", {200, 100}, 90, {2, 2}, 0, {50, 0},
-         {840, 160}, {80, 40}, {840, 120}, {820, 160}, 72},
-        {"mirrored", {0, 0}, 0, {-1, 1}, 0, {50, 0},
-         {590, 360}, {40, 20}, {570, 360}, {590, 350}, 36},
-        {"turned half way", {-100, 0}, 180, {1, 1}, 0, {50, 10},
-         {490, 370}, {40, 20}, {470, 370}, {490, 380}, 36},
-        {"parent's turn undone by the child's", {100, -50}, 45, {1, 1}, -45, {0, 0},
-         {740, 410}, {40, 20}, {760, 410}, {740, 400}, 36},
+        {"turned a quarter and doubled",
+         {200, 100},
+         90,
+         {2, 2},
+         0,
+         {50, 0},
+         {840, 160},
+         {80, 40},
+         {840, 120},
+         {820, 160},
+         72},
+        {"mirrored", {0, 0}, 0, {-1, 1}, 0, {50, 0}, {590, 360}, {40, 20}, {570, 360}, {590, 350}, 36},
+        {"turned half way",
+         {-100, 0},
+         180,
+         {1, 1},
+         0,
+         {50, 10},
+         {490, 370},
+         {40, 20},
+         {470, 370},
+         {490, 380},
+         36},
+        {"parent's turn undone by the child's",
+         {100, -50},
+         45,
+         {1, 1},
+         -45,
+         {0, 0},
+         {740, 410},
+         {40, 20},
+         {760, 410},
+         {740, 400},
+         36},
     };
     for (const ParentCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,10 +393,18 @@ TEST(SpriteRendererTest, BoundsFollowNativeSizeScaleAndTurnAndVanishWhenNotDrawn
     };
     const BoundsCase cases[] = {
         {"native size at 100 per unit", [](GameObject&, SpriteRenderer&) {}, {1, 0}, {3, 1}, false},
-        {"explicit size, scaled", [](GameObject& o, SpriteRenderer& r) { r.size = {1, 1}, o.transform().localScale = {3, 2, 1}; },
-         {0.5f, -0.5f}, {3.5f, 1.5f}, false},
-        {"turned a quarter", [](GameObject& o, SpriteRenderer&) { o.transform().localEulerAngles.z = 90; },
-         {1.5f, -0.5f}, {2.5f, 1.5f}, false},
+        {"explicit size, scaled",
+         [](GameObject& o, SpriteRenderer& r) {
+             r.size = {1, 1}, o.transform().localScale = {3, 2, 1};
+         },
+         {0.5f, -0.5f},
+         {3.5f, 1.5f},
+         false},
+        {"turned a quarter",
+         [](GameObject& o, SpriteRenderer&) { o.transform().localEulerAngles.z = 90; },
+         {1.5f, -0.5f},
+         {2.5f, 1.5f},
+         false},
         {"disabled", [](GameObject&, SpriteRenderer& r) { r.SetEnabled(false); }, {}, {}, true},
         {"inactive", [](GameObject& o, SpriteRenderer&) { o.SetActive(false); }, {}, {}, true},
         {"no sprite", [](GameObject&, SpriteRenderer& r) { r.sprite = nullptr; }, {}, {}, true},
@@ -438,8 +480,9 @@ TEST(DrawListBuilderTest, OverridingCanvasDrawsAboveSpritesAboveTheBaseCanvas) {
 
     const DrawList list = DrawListBuilder{}.Build(h.scene);
     std::vector<std::string> drawn;
-    for (const DrawItem& item : list.items) drawn.push_back(byRed.count(item.color.r) ? byRed[item.color.r] : "?");
-    const std::vector<std::string> expected = {"InheritImage", "BaseImage",  "WorldTie",
+    for (const DrawItem& item : list.items)
+        drawn.push_back(byRed.count(item.color.r) ? byRed[item.color.r] : "?");
+    const std::vector<std::string> expected = {"InheritImage", "BaseImage", "WorldTie",
                                                "WorldEarly",   "WorldLate", "PopupImage"};
     EXPECT_EQ(drawn, expected);
 }
@@ -581,8 +624,8 @@ TEST(ButtonTest, ClickRunsTheListenersPresentWhenItBeganEvenIfOneRemovesThemAll)
     button->AddListener(note("third of the listeners"));
 
     button->Click();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first, the one that clears the list", "second of the listeners",
-                                               "third of the listeners"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first, the one that clears the list",
+                                               "second of the listeners", "third of the listeners"}));
     EXPECT_EQ(button->listenerCount(), 1u);
     calls.clear();
     button->Click();
@@ -592,13 +635,15 @@ TEST(ButtonTest, ClickRunsTheListenersPresentWhenItBeganEvenIfOneRemovesThemAll)
 // ---------------------------------------------------------------- sprite library
 
 class SpriteLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("snailbrain_ui_test_" + std::to_string(getpid()));
         fs::create_directories(dir / "sprites");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "sprites" / name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / "sprites" / name) << text;
+    }
     fs::path dir;
 };
 
@@ -635,7 +680,8 @@ TEST_F(SpriteLibraryTest, ProblemFilesAreReportedOnceByNameAndStillGiveASprite) 
     Write("sizeless.svg", "<svg/>");
     Write("not svg.svg", "<html width='10' height='10'/>");
     engine::SpriteLibrary library(dir);
-    for (const char* file : {"sprites/missing.svg", "sprites/broken.svg", "sprites/sizeless.svg", "sprites/not svg.svg"}) {
+    for (const char* file :
+         {"sprites/missing.svg", "sprites/broken.svg", "sprites/sizeless.svg", "sprites/not svg.svg"}) {
         SCOPED_TRACE(file);
         ::testing::internal::CaptureStderr();
         const Sprite* first = library.Get(file);
@@ -658,8 +704,8 @@ TEST(DemoSceneTest, BuildsTheScreenshotSceneFromOurSprites) {
     h.Frames(1);
 
     GameObject* canvas = &Root(h.scene, "DemoCanvas");
-    for (const char* name : {"Background", "Title", "FirstButton", "SecondButton", "ThirdButton", "FourthButton",
-                             "ProgressBar"})
+    for (const char* name :
+         {"Background", "Title", "FirstButton", "SecondButton", "ThirdButton", "FourthButton", "ProgressBar"})
         EXPECT_NE(canvas->Child(name), nullptr) << name;
     EXPECT_FLOAT_EQ(canvas->Child("ProgressBar")->Child("BarFill")->GetComponent<Image>()->fillAmount, 0.4f);
 

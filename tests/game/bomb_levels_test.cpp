@@ -22,10 +22,10 @@ namespace {
 
 struct BombLevel {
     int number;
-    const char* group;   // the level group's object
-    const char* bomb;    // the object carrying the bomb's behaviour
-    const char* text;    // its number
-    const char* armed;   // what the bomb shows at the start
+    const char* group;  // the level group's object
+    const char* bomb;   // the object carrying the bomb's behaviour
+    const char* text;   // its number
+    const char* armed;  // what the bomb shows at the start
 };
 
 constexpr BombLevel kCountdowns[] = {
@@ -34,16 +34,20 @@ constexpr BombLevel kCountdowns[] = {
     {59, "Level59", "Level59BombController", "Level59BombController/numberText", "15"},
 };
 constexpr BombLevel kAllBombs[] = {
-    kCountdowns[0], kCountdowns[1], kCountdowns[2],
+    kCountdowns[0],
+    kCountdowns[1],
+    kCountdowns[2],
     {65, "Level65", "Level65BombController", "Level65BombController/number", "1"},
 };
 
 class BombLevelTest : public testing::Test {
-protected:
+  protected:
     BombLevelTest() : h("") { h.StartGame(); }
 
     void Go(int level) { h.Run("goto " + std::to_string(level) + "\nwait 0.2"); }
-    std::string Shown(const BombLevel& level) { return h.Find(level.text).GetComponent<engine::WorldText>()->text; }
+    std::string Shown(const BombLevel& level) {
+        return h.Find(level.text).GetComponent<engine::WorldText>()->text;
+    }
     engine::Behaviour& Bomb(const BombLevel& level) {
         return *h.Find(level.bomb).GetComponent<engine::Behaviour>();
     }
@@ -122,7 +126,8 @@ TEST_F(BombLevelTest, AfterAWinOrAfterLeavingTheLevelTheBombHasNothingPending) {
         const char* win;
     } wins[] = {
         {48, "Level48BombController",
-         "tap toes0\ntap toes1\ntap toes2\ntap toes3\ntap toes4\ntap toes5\ntap toes6\ntap toes7\ntap toes8\ntap toes9"},
+         "tap toes0\ntap toes1\ntap toes2\ntap toes3\ntap toes4\ntap toes5\ntap toes6\ntap toes7\ntap "
+         "toes8\ntap toes9"},
         {55, "Level55BombController", "drag dog to Kennel"},
         {59, "Level59BombController", "tap bubbles4\ntap bubbles5\ntap Level59ClickOnOk"},
         {65, "Level65BombController", "tap button"},
@@ -185,12 +190,13 @@ TEST_F(BombLevelTest, Level59OkWinsOnlyWhenTheTappedValuesSumToFivePointFive) {
         bool wins;
     } cases[] = {
         {"", false},
-        {"tap bubbles0\ntap bubbles5", false},                     // 3.5
-        {"tap bubbles5\ntap bubbles5", false},                     // 6: one bubble twice
-        {"tap bubbles0\ntap bubbles1\ntap bubbles2\ntap bubbles3\ntap bubbles4\ntap bubbles5", false},  // 10.5
-        {"tap bubbles4\ntap bubbles5", true},                      // 2.5 + 3
-        {"tap bubbles5\ntap bubbles3\ntap bubbles0", true},        // 3 + 2 + 0.5
-        {"tap bubbles2\ntap bubbles2\ntap bubbles4", true},        // a popped bubble tapped again counts again
+        {"tap bubbles0\ntap bubbles5", false},  // 3.5
+        {"tap bubbles5\ntap bubbles5", false},  // 6: one bubble twice
+        {"tap bubbles0\ntap bubbles1\ntap bubbles2\ntap bubbles3\ntap bubbles4\ntap bubbles5",
+         false},                                             // 10.5
+        {"tap bubbles4\ntap bubbles5", true},                // 2.5 + 3
+        {"tap bubbles5\ntap bubbles3\ntap bubbles0", true},  // 3 + 2 + 0.5
+        {"tap bubbles2\ntap bubbles2\ntap bubbles4", true},  // a popped bubble tapped again counts again
         {"tap bubbles0\ntap bubbles1\ntap bubbles2\ntap bubbles4", true},  // 0.5 + 1 + 1.5 + 2.5
     };
     for (const auto& c : cases) {
@@ -201,7 +207,8 @@ TEST_F(BombLevelTest, Level59OkWinsOnlyWhenTheTappedValuesSumToFivePointFive) {
             h.Run("expect sound nextLevelSound\nwait 1\nexpect round 59");
         } else {
             h.Run("expect sound errorSound\nexpect LostLife active\nexpect round 58");
-            EXPECT_EQ(h.Find("Level59BubblesController").GetComponent<Level59BubblesController>()->count, 0.0f);
+            EXPECT_EQ(h.Find("Level59BubblesController").GetComponent<Level59BubblesController>()->count,
+                      0.0f);
             for (int i = 0; i < 6; ++i) {
                 const std::string bubble = "bubbles" + std::to_string(i);
                 EXPECT_TRUE(h.Find(bubble + "/bubbleOn").activeSelf()) << bubble;

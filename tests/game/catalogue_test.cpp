@@ -61,7 +61,7 @@ std::size_t Length(std::string_view utf8) {
 }
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { XmlController::ResetForTests(); }
     void TearDown() override { XmlController::ResetForTests(); }
 };
@@ -119,10 +119,10 @@ TEST(Utilidades, KeysCarryThePrefix) {
 // Reading records
 
 TEST_F(CatalogueTest, ReadsEveryFieldOfARecord) {
-    const auto container = Parse(Catalogue(
-        "<Level levelNumber=\"7\"><Question>Why?</Question><Extra>note</Extra>"
-        "<Answers><Answer>a</Answer><Answer>b</Answer></Answers><Correct>-1</Correct>"
-        "<Solution>Because &amp; so &lt;on&gt;.</Solution></Level>"));
+    const auto container =
+        Parse(Catalogue("<Level levelNumber=\"7\"><Question>Why?</Question><Extra>note</Extra>"
+                        "<Answers><Answer>a</Answer><Answer>b</Answer></Answers><Correct>-1</Correct>"
+                        "<Solution>Because &amp; so &lt;on&gt;.</Solution></Level>"));
     ASSERT_EQ(container.Levels.size(), 1u);
     const Level& level = container.Levels[0];
     EXPECT_EQ(level.levelNumber, "7");
@@ -134,8 +134,9 @@ TEST_F(CatalogueTest, ReadsEveryFieldOfARecord) {
 }
 
 TEST_F(CatalogueTest, AnswerCountFollowsTheDocument) {
-    const auto container = Parse(Catalogue(Record(1, "<Answer>x</Answer><Answer>y</Answer><Answer>z</Answer>") +
-                                           Record(2, "") + "<Level levelNumber=\"3\"><Question>Q</Question></Level>"));
+    const auto container =
+        Parse(Catalogue(Record(1, "<Answer>x</Answer><Answer>y</Answer><Answer>z</Answer>") + Record(2, "") +
+                        "<Level levelNumber=\"3\"><Question>Q</Question></Level>"));
     ASSERT_EQ(container.Levels.size(), 3u);
     EXPECT_EQ(container.Levels[0].Answers, (std::vector<std::string>{"x", "y", "z"}));
     EXPECT_TRUE(container.Levels[1].Answers.empty());  // empty <Answers/>
@@ -143,10 +144,11 @@ TEST_F(CatalogueTest, AnswerCountFollowsTheDocument) {
 }
 
 TEST_F(CatalogueTest, KeepsWhiteSpaceAndLineBreaks) {
-    const auto container = Parse(Catalogue(
-        "<Level levelNumber=\"1\"><Question>  two spaces first\nthen a second line </Question>"
-        "<Answers><Answer>  lead</Answer><Answer>trail  </Answer><Answer> </Answer><Answer>\n</Answer></Answers>"
-        "<Correct>1</Correct><Solution>a\r\nb</Solution></Level>"));
+    const auto container = Parse(
+        Catalogue("<Level levelNumber=\"1\"><Question>  two spaces first\nthen a second line </Question>"
+                  "<Answers><Answer>  lead</Answer><Answer>trail  </Answer><Answer> "
+                  "</Answer><Answer>\n</Answer></Answers>"
+                  "<Correct>1</Correct><Solution>a\r\nb</Solution></Level>"));
     const Level& level = container.Levels.at(0);
     EXPECT_EQ(level.question, "  two spaces first\nthen a second line ");
     EXPECT_EQ(level.Answers, (std::vector<std::string>{"  lead", "trail  ", " ", "\n"}));
@@ -163,7 +165,8 @@ TEST_F(CatalogueTest, ChildOrderAndUnknownElementsDoNotMatter) {
     const std::string standard = Record(4, "<Answer>a</Answer><Answer>b</Answer>", "2");
     const std::string shuffled =
         "<Level hint=\"ignored\" levelNumber=\"4\"><Solution>S4</Solution><Colour>red</Colour>"
-        "<Correct>2</Correct><Answers kind=\"x\"><Note>skip</Note><Answer>a</Answer><Answer>b</Answer></Answers>"
+        "<Correct>2</Correct><Answers "
+        "kind=\"x\"><Note>skip</Note><Answer>a</Answer><Answer>b</Answer></Answers>"
         "<Extra></Extra><Question>Q4</Question></Level><Unknown/>";
     const Level a = Parse(Catalogue(standard)).Levels.at(0);
     const auto shuffledContainer = Parse(Catalogue(shuffled));
@@ -194,8 +197,9 @@ TEST_F(CatalogueTest, RecordsKeepDocumentOrder) {
 }
 
 TEST_F(CatalogueTest, MoreThanFourAnswersKeepsTheFirstFourAndWarnsOnce) {
-    const std::string six = "<Answer>1</Answer><Answer>2</Answer><Answer>3</Answer><Answer>4</Answer>"
-                            "<Answer>5</Answer><Answer>6</Answer>";
+    const std::string six =
+        "<Answer>1</Answer><Answer>2</Answer><Answer>3</Answer><Answer>4</Answer>"
+        "<Answer>5</Answer><Answer>6</Answer>";
     testing::internal::CaptureStderr();
     const auto container = Parse(Catalogue(Record(12, six) + Record(13, "<Answer>ok</Answer>")));
     const std::string warnings = testing::internal::GetCapturedStderr();
@@ -218,7 +222,9 @@ struct BrokenCase {
 
 TEST_F(CatalogueTest, BrokenDocumentsGiveAnErrorNamingTheFileAndTheFault) {
     const std::vector<BrokenCase> cases = {
-        {"unclosed element", "<LevelsContainer>\n<Levels>\n<Level>\n</Levels>", {"not well-formed", "line 4"}},
+        {"unclosed element",
+         "<LevelsContainer>\n<Levels>\n<Level>\n</Levels>",
+         {"not well-formed", "line 4"}},
         {"stray text", "not xml at all", {"not well-formed", "line 1"}},
         {"empty text", "", {"not well-formed"}},
         {"wrong root", "<Catalogue><Levels/></Catalogue>", {"<Catalogue>", "<LevelsContainer>"}},
@@ -308,7 +314,7 @@ TEST_F(CatalogueTest, Plain31HasPrintedAnswersCyclingOneToFour) {
 const std::set<int> kUnstagedLevels = {4, 8, 14, 16, 27, 30, 31, 44, 50, 61, 63, 76, 93, 94};
 
 class ShippedCatalogueTest : public CatalogueTest {
-protected:
+  protected:
     void SetUp() override {
         CatalogueTest::SetUp();
         XmlController::UseResources(&resources);
@@ -351,7 +357,8 @@ TEST_F(ShippedCatalogueTest, WinningCodesCanBeGiven) {
         EXPECT_TRUE(codes.count(code)) << "code \"" << code << "\"";
         const auto printed = ParseLevelNumber(code);
         if (printed && *printed >= 1) {
-            EXPECT_LE(*printed, static_cast<int>(level.Answers.size())) << "no answer button shows code " << code;
+            EXPECT_LE(*printed, static_cast<int>(level.Answers.size()))
+                << "no answer button shows code " << code;
         }
         EXPECT_FALSE(level.question.empty());
         EXPECT_FALSE(level.solution.empty());

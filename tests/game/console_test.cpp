@@ -14,7 +14,8 @@ TEST(Console, TokensSplitOnSpacesQuotesHoldSpacesAndHashStartsAComment) {
               (std::vector<std::string>{"expect", "Question", "text", "Two words"}));
     EXPECT_EQ(ScriptConsole::Tokenize(R"(expect X text "a # b \" c")"),
               (std::vector<std::string>{"expect", "X", "text", "a # b \" c"}));
-    EXPECT_EQ(ScriptConsole::Tokenize(R"(expect X text "")"), (std::vector<std::string>{"expect", "X", "text", ""}));
+    EXPECT_EQ(ScriptConsole::Tokenize(R"(expect X text "")"),
+              (std::vector<std::string>{"expect", "X", "text", ""}));
     EXPECT_TRUE(ScriptConsole::Tokenize("   # only a comment").empty());
     EXPECT_THROW(ScriptConsole::Tokenize(R"(tap "open)"), ScriptConsole::Failure);
 }
@@ -27,10 +28,11 @@ TEST(Console, SelectorsMatchTheEndOfAPathAmongActiveObjects) {
         bool includeInactive;
         std::size_t matches;
     };
-    for (const Case& c : {Case{"SecondAnswer", false, 1}, Case{"AnswerContainer/SecondAnswer", false, 1},
-                          Case{"GameMenu/SecondAnswer", false, 0}, Case{"Caption", false, 4},
-                          Case{"AnswerContainer/*", false, 4}, Case{"Caption[2]", false, 1}, Case{"Caption[9]", false, 0},
-                          Case{"ResumeButton", false, 0}, Case{"ResumeButton", true, 1}}) {
+    for (const Case& c :
+         {Case{"SecondAnswer", false, 1}, Case{"AnswerContainer/SecondAnswer", false, 1},
+          Case{"GameMenu/SecondAnswer", false, 0}, Case{"Caption", false, 4},
+          Case{"AnswerContainer/*", false, 4}, Case{"Caption[2]", false, 1}, Case{"Caption[9]", false, 0},
+          Case{"ResumeButton", false, 0}, Case{"ResumeButton", true, 1}}) {
         EXPECT_EQ(h.console->Match(c.selector, c.includeInactive).size(), c.matches) << c.selector;
     }
     EXPECT_EQ(h.console->Match("Caption[2]", false).front()->parent()->name(), "ThirdAnswer");
@@ -49,12 +51,14 @@ TEST(Console, ARunStopsAtTheFirstFailureWithItsLineAndStatus) {
         int status;
         const char* message;
     };
-    for (const Case& c : {Case{"wait 0.1\n\n# comment\nexpect MainMenu active\n", 1, "t:4: expected MainMenu active"},
-                          Case{"frames x\n", 2, "t:1: bad whole number 'x'"},
-                          Case{"wait 2\ntap Nowhere\n", 2, "t:2: no active object matches 'Nowhere'"},
-                          Case{"key escape\n", 2, "t:1: usage: key back"},
-                          Case{"wait 1.8\ntap PlayButton\nexpect round 0\nexpect round 3\n", 1, "t:4: expected round 3, found 0"},
-                          Case{"wait 1.8\nexpect sound none\nquit\nexpect sound boom\n", 0, ""}}) {
+    for (const Case& c :
+         {Case{"wait 0.1\n\n# comment\nexpect MainMenu active\n", 1, "t:4: expected MainMenu active"},
+          Case{"frames x\n", 2, "t:1: bad whole number 'x'"},
+          Case{"wait 2\ntap Nowhere\n", 2, "t:2: no active object matches 'Nowhere'"},
+          Case{"key escape\n", 2, "t:1: usage: key back"},
+          Case{"wait 1.8\ntap PlayButton\nexpect round 0\nexpect round 3\n", 1,
+               "t:4: expected round 3, found 0"},
+          Case{"wait 1.8\nexpect sound none\nquit\nexpect sound boom\n", 0, ""}}) {
         GameHarness h;
         std::istringstream script(c.script);
         EXPECT_EQ(h.console->Run(script, "t"), c.status) << c.script;
@@ -67,7 +71,8 @@ TEST(Console, PrintDescribesAnObjectAsBugReportsQuoteIt) {
     h.StartGame();
     h.Run("print QuestionNumber");
     EXPECT_EQ(h.out.str(),
-              "MainCanvas/GameMenu/TopContainer/NumberContainer/QuestionNumber active=true name=QuestionNumber text=\"1\" "
+              "MainCanvas/GameMenu/TopContainer/NumberContainer/QuestionNumber active=true "
+              "name=QuestionNumber text=\"1\" "
               "color=0.87,0,0.01,1 anchored=0,2\n");
 }
 
@@ -89,20 +94,24 @@ TEST(Console, SceneObjectsAreDescribedAndCheckedByWorldPositionAndColliderBox) {
 TEST(Console, HelpListsEveryCommandAndExpectationWithItsUsageTheGamesOwnToo) {
     GameHarness h;
     // A new check is one row: here one a level designer might add for a script of their own.
-    h.console->AddObjectExpectation("named", "expect SELECTOR named PREFIX", [](const ScriptConsole::Call& call) {
-        call.NeedArguments(1, 1);
-        if (call.selector.rfind(call.args[0], 0) != 0) ScriptConsole::ExpectationFailed("a prefix", call.selector);
-    });
+    h.console->AddObjectExpectation("named", "expect SELECTOR named PREFIX",
+                                    [](const ScriptConsole::Call& call) {
+                                        call.NeedArguments(1, 1);
+                                        if (call.selector.rfind(call.args[0], 0) != 0)
+                                            ScriptConsole::ExpectationFailed("a prefix", call.selector);
+                                    });
     h.Run("help");
     const std::string help = h.out.str();
-    for (const char* line : {"commands:\n", "  tap SELECTOR\n", "  press|moveto SELECTOR\n", "  help\n", "  goto N\n",
-                             "expectations:\n", "  expect sound NAME\n", "  expect SELECTOR over WIDGET \"WORD\"\n",
-                             "  expect SELECTOR fits\n", "  expect round N\n", "  expect SELECTOR named PREFIX\n"}) {
+    for (const char* line :
+         {"commands:\n", "  tap SELECTOR\n", "  press|moveto SELECTOR\n", "  help\n", "  goto N\n",
+          "expectations:\n", "  expect sound NAME\n", "  expect SELECTOR over WIDGET \"WORD\"\n",
+          "  expect SELECTOR fits\n", "  expect round N\n", "  expect SELECTOR named PREFIX\n"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line << "in\n" << help;
     }
     std::size_t rows = 0;
     for (const auto* table : {&h.console->commands(), &h.console->expectations()}) rows += table->size();
-    EXPECT_EQ(static_cast<std::size_t>(std::count(help.begin(), help.end(), '\n')), rows + 2) << "one line a row";
+    EXPECT_EQ(static_cast<std::size_t>(std::count(help.begin(), help.end(), '\n')), rows + 2)
+        << "one line a row";
     h.Run("expect SecondAnswer named Second");
     try {
         h.console->RunLine("expect SecondAnswer named");

@@ -13,7 +13,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level10Test : public testing::Test {
-protected:
+  protected:
     Level10Test() : h("") {
         h.StartGame();
         h.Run("goto 10\nwait 0.7");
@@ -28,8 +28,9 @@ protected:
         EXPECT_EQ(At("flame"), At("flameRef"));
     }
     void Win() {
-        h.Run("drag flame to alpaga\nexpect flame inactive\nexpect bigFlame active\ntap alpaga\n"
-              "expect sound nextLevelSound\nwait 1\nexpect round 10");
+        h.Run(
+            "drag flame to alpaga\nexpect flame inactive\nexpect bigFlame active\ntap alpaga\n"
+            "expect sound nextLevelSound\nwait 1\nexpect round 10");
     }
 
     GameHarness h;
@@ -54,7 +55,8 @@ TEST_F(Level10Test, EveryLossPutsTheMatchBackAtOnceAndTheLevelIsWonRightAfter) {
         {"the alpaca tapped in the dark", "tap alpaga"},
         {"the bucket tapped in the dark", "tap Level10FlameLoseController"},
         {"the bucket tapped with the lantern lit", "drag flame to alpaga\ntap Level10FlameLoseController"},
-        {"the bucket pressed and let go far from it", "press Level10FlameLoseController\nmoveto flameRef\nrelease"},
+        {"the bucket pressed and let go far from it",
+         "press Level10FlameLoseController\nmoveto flameRef\nrelease"},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.what);
@@ -78,7 +80,9 @@ TEST_F(Level10Test, TwoLossesInQuickSuccessionLeaveTheLevelPlayableThroughBothDe
 
 TEST_F(Level10Test, WhileThePlayFlagIsOffNothingInTheSceneReacts) {
     controller().stop();
-    h.Run("drag flame to alpaga\ntap alpaga\ntap Level10FlameLoseController\nexpect LostLife inactive\nexpect round 9");
+    h.Run(
+        "drag flame to alpaga\ntap alpaga\ntap Level10FlameLoseController\nexpect LostLife inactive\nexpect "
+        "round 9");
     ExpectAtStart();
     controller().play();
     Win();
@@ -107,9 +111,13 @@ TEST_F(Level10Test, ThePauseAndHintPopUpsTakeTheSceneOffAndStageItAfresh) {
 TEST(Level10, ReachedByWinningLevelNineItShowsItsSceneWithoutThePrintedAnswersAndIsWon) {
     GameHarness h("");
     h.StartGame();
-    h.Run("goto 9\nwait 1.4\ntap AnswerZero\nwait 1\nexpect QuestionNumber text \"10\"\nexpect Level10 active");
-    for (const engine::GameObject* answer : h.game()._answerObjects) EXPECT_FALSE(answer->activeSelf()) << answer->name();
-    h.Run("drag flame to alpaga\ntap alpaga\nexpect sound nextLevelSound\nwait 1\nexpect QuestionNumber text \"11\"");
+    h.Run(
+        "goto 9\nwait 1.4\ntap AnswerZero\nwait 1\nexpect QuestionNumber text \"10\"\nexpect Level10 active");
+    for (const engine::GameObject* answer : h.game()._answerObjects)
+        EXPECT_FALSE(answer->activeSelf()) << answer->name();
+    h.Run(
+        "drag flame to alpaga\ntap alpaga\nexpect sound nextLevelSound\nwait 1\nexpect QuestionNumber text "
+        "\"11\"");
 }
 
 }  // namespace

@@ -14,14 +14,16 @@ using testing_support::GameHarness;
 namespace {
 
 class Level11Test : public testing::Test {
-protected:
+  protected:
     Level11Test() : h("") {
         h.StartGame();
         h.Run("goto 11\nwait 0.7");
     }
 
     Level11Controller& controller() { return *h.Find("Level11").GetComponent<Level11Controller>(); }
-    Level11DragVegetable& vegetable(int i) { return *controller().vegetables.at(static_cast<std::size_t>(i)); }
+    Level11DragVegetable& vegetable(int i) {
+        return *controller().vegetables.at(static_cast<std::size_t>(i));
+    }
     engine::Vec3 At(const std::string& name) { return h.Find(name).transform().position(); }
     void ExpectAllBuried() {
         for (int i = 0; i < 4; ++i) {
@@ -100,7 +102,8 @@ TEST_F(Level11Test, EveryWrongVegetableLosesAndTheCarrotWinsRightAfter) {
 
 TEST_F(Level11Test, WhileThePlayFlagIsOffNoSwipeStartsAVegetable) {
     controller().stop();
-    h.Run("dragby vegetables2 0 1\ndragby vegetables0 0 1\nwait 1\nexpect round 10\nexpect LostLife inactive");
+    h.Run(
+        "dragby vegetables2 0 1\ndragby vegetables0 0 1\nwait 1\nexpect round 10\nexpect LostLife inactive");
     ExpectAllBuried();
     controller().play();
     WinWithTheCarrot();
@@ -120,7 +123,8 @@ TEST_F(Level11Test, APopUpOpenedMidRiseBuriesTheVegetableAndNothingIsReported) {
         SCOPED_TRACE(popUp.open);
         h.Run("dragby vegetables3 0 1\nwait 0.2");
         h.Run(std::string(popUp.open) + "\nwait 0.3\nexpect Level11 inactive");
-        h.Run(std::string(popUp.close) + "\nwait 0.3\nexpect Level11 active\nwait 1\nexpect LostLife inactive");
+        h.Run(std::string(popUp.close) +
+              "\nwait 0.3\nexpect Level11 active\nwait 1\nexpect LostLife inactive");
         EXPECT_TRUE(controller().canPlay());
         ExpectAllBuried();
     }

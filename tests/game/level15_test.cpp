@@ -15,7 +15,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level15Test : public testing::Test {
-protected:
+  protected:
     Level15Test() : h("") {
         h.StartGame();
         h.Run("goto 15\nwait 0.7");
@@ -51,8 +51,8 @@ TEST_F(Level15Test, EachTapTurnsOneButtonAndItsCharacterOverAndBack) {
         const char* taps;
         const char* pattern;
     } cases[] = {
-        {"", "00000"},   {"1", "10000"},   {"5", "10001"},   {"5", "10000"},
-        {"3", "10100"},  {"22", "10100"},  {"4", "10110"},   {"134", "00000"},
+        {"", "00000"},  {"1", "10000"},  {"5", "10001"}, {"5", "10000"},
+        {"3", "10100"}, {"22", "10100"}, {"4", "10110"}, {"134", "00000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("after tapping \"") + c.taps + "\"");
@@ -85,7 +85,9 @@ TEST_F(Level15Test, TheResetButtonLosesEveryTimeAndLeavesTheRowBlack) {
         Tap(red);
         h.Run("press Level15ResetController\nexpect Level15ResetController/buttonOn active");
         h.Run("moveto buttonsRB0\nrelease\nexpect sound errorSound\nexpect LostLife active");
-        h.Run("expect Level15ResetController/buttonOff active\nexpect Level15ResetController/buttonOn inactive");
+        h.Run(
+            "expect Level15ResetController/buttonOff active\nexpect Level15ResetController/buttonOn "
+            "inactive");
         ExpectClosedAndBlack();
     }
     OpenAndWin();

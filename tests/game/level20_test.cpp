@@ -16,7 +16,7 @@ using testing_support::WorldFinger;
 namespace {
 
 class Level20Test : public testing::Test {
-protected:
+  protected:
     Level20Test() : h(""), finger(h) {
         h.StartGame();
         h.Run("goto 20\nwait 0.7");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
-
 #include "levels/level28/Level28BaloonController.h"
 #include "levels/level28/Level28BaloonsController.h"
 #include "levels/level28/Level28Controller.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr int kBalloons = 7;
 
 class Level28Test : public testing::Test {
-protected:
+  protected:
     Level28Test() : h("") {
         h.StartGame();
         h.Run("goto 28\nwait 0.7");
@@ -46,7 +45,9 @@ TEST_F(Level28Test, ExactlyTheThreeBlueBalloonsAreTheOnesToPop) {
         EXPECT_EQ(balloon.baloon, &Balloon(i));
         if (balloon.id == Level28BaloonController::kToPop) {
             ++toPop;
-            EXPECT_NE(Balloon(i).GetComponent<engine::SpriteRenderer>()->sprite->path.find("blue"), std::string::npos) << i;
+            EXPECT_NE(Balloon(i).GetComponent<engine::SpriteRenderer>()->sprite->path.find("blue"),
+                      std::string::npos)
+                << i;
         }
     }
     EXPECT_EQ(toPop, 3);

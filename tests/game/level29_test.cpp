@@ -15,7 +15,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level29Test : public testing::Test {
-protected:
+  protected:
     Level29Test() : h("") {
         h.StartGame();
         h.Run("goto 29");  // staged now: take-off 0.7 s from here
@@ -36,7 +36,9 @@ protected:
             EXPECT_EQ(butterfly(i).isMoving(), moving);
         }
     }
-    void CatchTheMoth() { h.Run("wait 1\ntap butterflies2\nexpect sound nextLevelSound\nwait 1\nexpect round 29"); }
+    void CatchTheMoth() {
+        h.Run("wait 1\ntap butterflies2\nexpect sound nextLevelSound\nwait 1\nexpect round 29");
+    }
 
     GameHarness h;
 };
@@ -64,14 +66,13 @@ TEST_F(Level29Test, TheMothWinsBeforeTakeOffAndMidClimb) {
 
 TEST_F(Level29Test, AWrongTapPutsEveryButterflyBackAtOnceToTakeOffAgain) {
     const char* taps[] = {
-        "tap butterflies0",
-        "tap butterflies1",
-        "tap butterflies3",
+        "tap butterflies0", "tap butterflies1", "tap butterflies3",
         "press butterflies0\nmoveto butterflyRef[3]\nrelease",  // let go far from it: still a tap
     };
     for (const char* tap : taps) {
         SCOPED_TRACE(tap);
-        h.Run(std::string("wait 1.5\n") + tap + "\nexpect sound errorSound\nexpect LostLife active\nexpect round 28");
+        h.Run(std::string("wait 1.5\n") + tap +
+              "\nexpect sound errorSound\nexpect LostLife active\nexpect round 28");
         EXPECT_TRUE(controller().canPlay());
         ExpectAllOnTheirFlowers(false);
         h.Run("wait 0.75");

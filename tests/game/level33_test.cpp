@@ -18,7 +18,7 @@ using testing_support::WorldFinger;
 namespace {
 
 class Level33Test : public testing::Test {
-protected:
+  protected:
     Level33Test() : h(""), finger(h) {
         h.StartGame();
         h.Run("goto 33\nwait 0.7");
@@ -107,7 +107,9 @@ TEST_F(Level33Test, TheActivationStepPutsTheTargetBackShownWithNoneOnTheDuck) {
     h.Run("drag target to duck");
     target().transform().SetPosition({6, 0, 0});
     target().SetActive(false);
-    h.Run("tap PauseHomeButton\nwait 0.4\nexpect Level33 inactive\ntap ResumeButton\nwait 0.4\nexpect Level33 active");
+    h.Run(
+        "tap PauseHomeButton\nwait 0.4\nexpect Level33 inactive\ntap ResumeButton\nwait 0.4\nexpect Level33 "
+        "active");
     ExpectAtStart();
     EXPECT_TRUE(controller().canPlay());
 }

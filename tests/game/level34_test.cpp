@@ -17,7 +17,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level34Test : public testing::Test {
-protected:
+  protected:
     Level34Test() : h("") {
         h.StartGame();
         h.Run("goto 34\nwait 0.7");
@@ -26,7 +26,9 @@ protected:
     Level34Controller& controller() { return *h.Find("Level34").GetComponent<Level34Controller>(); }
     Level34FruitsController& fruits() { return *h.Find("Level34").GetComponent<Level34FruitsController>(); }
     engine::Vec3 At(const std::string& name) { return h.Find(name).transform().position(); }
-    float Alpha(const std::string& name) { return h.Find(name).GetComponent<engine::SpriteRenderer>()->color.a; }
+    float Alpha(const std::string& name) {
+        return h.Find(name).GetComponent<engine::SpriteRenderer>()->color.a;
+    }
     static std::string Fruit(int i) { return "fruits" + std::to_string(i); }
     static std::string Ref(int i) { return "fruitRef[" + std::to_string(i) + "]"; }
     static std::string InBox(int i) { return "fruitRefFinal[" + std::to_string(i) + "]"; }
@@ -68,8 +70,9 @@ TEST_F(Level34Test, EveryWrongDropPutsEveryFruitBackAtOnceAndTheLevelIsWonRightA
         {"the apple in the banana box below it", "dragby fruits0 0 -3"},
         {"the banana in the apple box", "drag fruits1 to boxes0"},
         {"one put away, then the pear in the banana box", "drag fruits0 to boxes0\ndrag fruits2 to boxes1"},
-        {"two put away, then the last in the wrong box", "drag fruits0 to boxes0\ndrag fruits2 to boxes2\n"
-                                                         "drag fruits1 to boxes0"},
+        {"two put away, then the last in the wrong box",
+         "drag fruits0 to boxes0\ndrag fruits2 to boxes2\n"
+         "drag fruits1 to boxes0"},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.what);
@@ -87,7 +90,8 @@ TEST_F(Level34Test, EveryWrongDropPutsEveryFruitBackAtOnceAndTheLevelIsWonRightA
 }
 
 TEST_F(Level34Test, TheLastFruitInWinsWhateverTheOrderAndNoEarlierOne) {
-    const std::array<std::array<int, 3>, 6> orders{{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    const std::array<std::array<int, 3>, 6> orders{
+        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
     for (const auto& order : orders) {
         SCOPED_TRACE(testing::PrintToString(order));
         h.Run("goto 34\nwait 0.7");

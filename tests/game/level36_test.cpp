@@ -16,7 +16,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level36Test : public testing::Test {
-protected:
+  protected:
     Level36Test() : h("") {
         h.StartGame();
         h.Run("goto 36\nwait 0.7");
@@ -55,7 +55,8 @@ TEST_F(Level36Test, OneBatteryLeavesTheShaverStillTheSecondStartsItWhicheverCame
         const char* first;
         const char* second;
     } orders[] = {
-        {"drag battery[0] to finalBattery[0]", "drag battery[0] to finalBattery[1]"},  // the blue one is [0] by then
+        {"drag battery[0] to finalBattery[0]",
+         "drag battery[0] to finalBattery[1]"},  // the blue one is [0] by then
         {"drag battery[1] to finalBattery[1]", "drag battery[0] to finalBattery[0]"},
     };
     for (const auto& order : orders) {
@@ -70,7 +71,8 @@ TEST_F(Level36Test, OneBatteryLeavesTheShaverStillTheSecondStartsItWhicheverCame
         EXPECT_TRUE(Get("scratch").activeSelf());
         EXPECT_TRUE(levels::ShownByTint(h.Find("razor/finalBattery[0]")));
         EXPECT_TRUE(levels::ShownByTint(h.Find("razor/finalBattery[1]")));
-        h.Run("tap PauseHomeButton\nwait 0.3\ntap ResumeButton\nwait 0.3");  // staged afresh for the next order
+        h.Run(
+            "tap PauseHomeButton\nwait 0.3\ntap ResumeButton\nwait 0.3");  // staged afresh for the next order
         ExpectAtStart();
     }
 }
@@ -102,7 +104,9 @@ TEST_F(Level36Test, TheWordUnderTheShaverCannotBeTakenUntilTheShaverHasGone) {
     h.Run("drag text to finalText\nwait 0.2\nexpect LostLife inactive\nexpect round 35");
     EXPECT_EQ(At("text"), At("textRef"));
     LoadBoth();
-    h.Run("wait 1.5\ndrag text to finalText\nexpect sound nextLevelSound\nexpect Level36 inactive\nwait 1\nexpect round 36");
+    h.Run(
+        "wait 1.5\ndrag text to finalText\nexpect sound nextLevelSound\nexpect Level36 inactive\nwait "
+        "1\nexpect round 36");
 }
 
 TEST_F(Level36Test, EveryLossStagesTheLevelAfreshAndALossMidGlideLeavesTheShaverHomeAndStill) {
@@ -112,11 +116,14 @@ TEST_F(Level36Test, EveryLossStagesTheLevelAfreshAndALossMidGlideLeavesTheShaver
     } losses[] = {
         {"a battery let go beside the shaver", "dragby battery[0] -2 0"},
         {"the orange battery in the blue slot", "drag battery[0] to finalBattery[1]"},
-        {"one battery in, the other dropped on the floor", "drag battery[1] to finalBattery[1]\ndragby battery[0] 0 -3"},
+        {"one battery in, the other dropped on the floor",
+         "drag battery[1] to finalBattery[1]\ndragby battery[0] 0 -3"},
         {"the word let go beside the bubble",
-         "drag battery[1] to finalBattery[1]\ndrag battery[0] to finalBattery[0]\nwait 1.5\ndragby text 0 2.5"},
+         "drag battery[1] to finalBattery[1]\ndrag battery[0] to finalBattery[0]\nwait 1.5\ndragby text 0 "
+         "2.5"},
         {"the word dropped on Grandpa while the shaver glides",
-         "drag battery[1] to finalBattery[1]\ndrag battery[0] to finalBattery[0]\nwait 0.25\ndrag text to Grandpa"},
+         "drag battery[1] to finalBattery[1]\ndrag battery[0] to finalBattery[0]\nwait 0.25\ndrag text to "
+         "Grandpa"},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.what);

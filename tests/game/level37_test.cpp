@@ -15,7 +15,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level37Test : public testing::Test {
-protected:
+  protected:
     Level37Test() : h("") {
         h.StartGame();
         h.Run("goto 37");

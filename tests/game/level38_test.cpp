@@ -24,7 +24,7 @@ std::string Pot(int index) {
 std::string Drop(int index) { return "drag " + Pot(index) + " to picture\n"; }
 
 class Level38Test : public testing::Test {
-protected:
+  protected:
     Level38Test() : h("") {
         h.StartGame();
         h.Run("goto 38\nwait 0.7");
@@ -35,7 +35,8 @@ protected:
     }
     void ExpectPotsHome() {
         for (const Level38PaintController* pot : paints().paints)
-            EXPECT_EQ(pot->paint->transform().position(), pot->paintRef->transform().position()) << pot->index;
+            EXPECT_EQ(pot->paint->transform().position(), pot->paintRef->transform().position())
+                << pot->index;
     }
     void ExpectLit(const std::vector<bool>& lit) {
         for (std::size_t i = 0; i < lit.size(); ++i)
@@ -93,7 +94,9 @@ TEST_F(Level38Test, APotDroppedWhileTheWinIsPending) {
     h.Run("expect LostLife inactive");
     ExpectPotsHome();
     EXPECT_EQ(paints().applied(), "012");
-    h.Run("wait 0.8\nexpect sound nextLevelSound\nwait 1\nexpect round 38\nwait 2\nexpect round 38\nexpect LostLife inactive");
+    h.Run(
+        "wait 0.8\nexpect sound nextLevelSound\nwait 1\nexpect round 38\nwait 2\nexpect round 38\nexpect "
+        "LostLife inactive");
 
     h.Run("goto 38\nwait 0.7");
     h.Run(Drop(0) + Drop(1) + Drop(2) + "wait 0.3\n" + Drop(4));

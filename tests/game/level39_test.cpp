@@ -17,7 +17,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level39Test : public testing::Test {
-protected:
+  protected:
     Level39Test() : h("") {
         h.StartGame();
         h.Run("goto 39\nwait 0.7");
@@ -77,8 +77,8 @@ TEST_F(Level39Test, TheCoinGoesInOnlyWithItsCentreInsideTheSlotsBox) {
         float dx, dy;
         bool in;
     } drops[] = {
-        {0, 0, true},       {0.58f, 0, true},      {-0.58f, 0.58f, true}, {0, -0.58f, true},
-        {0.72f, 0, false},  {-0.72f, 0, false},    {0, 0.72f, false},     {0.5f, -0.75f, false},
+        {0, 0, true},      {0.58f, 0, true},   {-0.58f, 0.58f, true}, {0, -0.58f, true},
+        {0.72f, 0, false}, {-0.72f, 0, false}, {0, 0.72f, false},     {0.5f, -0.75f, false},
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(testing::Message() << "let go at the slot + (" << drop.dx << ", " << drop.dy << ")");
@@ -106,7 +106,8 @@ TEST_F(Level39Test, EveryLossStagesTheLevelAfreshAndTheScreenDueBeforeItNeverLig
         {"the coin let go on a button", "drag touch to Level45ErrorController[0]"},
         {"the coin let go on the shut tray", "dragby touch 7.55 -0.85"},
         {"the red button before paying", "tap Level45ErrorController[0]"},
-        {"the blue button pressed and let go far away", "press Level45ErrorController[1]\nmoveto touchRef\nrelease"},
+        {"the blue button pressed and let go far away",
+         "press Level45ErrorController[1]\nmoveto touchRef\nrelease"},
         {"a button with the tray open", "drag touch to here\nwait 1.5\ntap Level45ErrorController[1]"},
         {"a button with the screen lit", "drag touch to here\nwait 2.2\ntap Level45ErrorController[0]"},
     };
@@ -145,7 +146,9 @@ TEST_F(Level39Test, ShuttingTheTrayCallsOffTheScreenStillDue) {
 TEST_F(Level39Test, WhileThePlayFlagIsOffNeitherCoinNorButtonsNorLollipopReact) {
     h.Run("drag touch to here");
     controller().stop();
-    h.Run("tap rectRight\ntap Level45ErrorController[0]\nexpect LostLife inactive\nexpect WinLevel inactive\nexpect round 38");
+    h.Run(
+        "tap rectRight\ntap Level45ErrorController[0]\nexpect LostLife inactive\nexpect WinLevel "
+        "inactive\nexpect round 38");
     controller().play();
     controller().touchController->reset();
     controller().stop();

@@ -14,7 +14,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level40Test : public testing::Test {
-protected:
+  protected:
     Level40Test() : h("") {
         h.StartGame();
         h.Run("goto 40\nwait 0.7");
@@ -47,7 +47,9 @@ TEST_F(Level40Test, TheBinocularsOnTheGirlUncoverTheStarsAndOnlyTheSecondStarWin
     EXPECT_TRUE(h.Find("person2").activeSelf());
     h.Run("tap starControllers1\nwait 1\nexpect round 39\nexpect starControllers1 inactive");
     EXPECT_EQ(count(), 1);
-    h.Run("tap starControllers0\nexpect sound nextLevelSound\nexpect Level40 inactive\nwait 1\nexpect round 40");
+    h.Run(
+        "tap starControllers0\nexpect sound nextLevelSound\nexpect Level40 inactive\nwait 1\nexpect round "
+        "40");
 }
 
 TEST_F(Level40Test, EveryLossStagesTheLevelAfreshWithTheCountAtNought) {
@@ -59,8 +61,10 @@ TEST_F(Level40Test, EveryLossStagesTheLevelAfreshWithTheCountAtNought) {
         {"binoculars let go just beside the girl", "dragby binoculars -2.2 1.5"},
         {"binoculars on the moon", "drag binoculars to Level40WrongController"},
         {"the moon tapped", "tap Level40WrongController"},
-        {"the moon tapped after one star", "drag binoculars to person\ntap starControllers0\ntap Level40WrongController"},
-        {"the moon pressed and let go far away", "press Level40WrongController\nmoveto binocularsRef\nrelease"},
+        {"the moon tapped after one star",
+         "drag binoculars to person\ntap starControllers0\ntap Level40WrongController"},
+        {"the moon pressed and let go far away",
+         "press Level40WrongController\nmoveto binocularsRef\nrelease"},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.what);
@@ -71,7 +75,8 @@ TEST_F(Level40Test, EveryLossStagesTheLevelAfreshWithTheCountAtNought) {
         h.Run("wait 0.8");
         ExpectAtStart();
     }
-    h.Run("drag binoculars to person\ntap starControllers0\ntap starControllers1\nexpect sound nextLevelSound");
+    h.Run(
+        "drag binoculars to person\ntap starControllers0\ntap starControllers1\nexpect sound nextLevelSound");
 }
 
 TEST_F(Level40Test, WhileThePlayFlagIsOffNeitherBinocularsNorStarsNorMoonReact) {

@@ -14,7 +14,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level46Test : public testing::Test {
-protected:
+  protected:
     Level46Test() : h("") {
         h.StartGame();
         h.Run("goto 46\nwait 0.7");
@@ -50,11 +50,8 @@ TEST_F(Level46Test, TheSwapsRunInTheirOrderFromOneSecondOnEveryHalfSecond) {
         int count;
         int markerOf[3];
     } steps[] = {
-        {0.95f, 0, {0, 1, 2}},
-        {0.1f, 1, {2, 1, 0}},
-        {0.5f, 2, {1, 2, 0}},
-        {0.5f, 3, {1, 0, 2}},
-        {0.5f, 4, {2, 0, 1}},
+        {0.95f, 0, {0, 1, 2}}, {0.1f, 1, {2, 1, 0}}, {0.5f, 2, {1, 2, 0}},
+        {0.5f, 3, {1, 0, 2}},  {0.5f, 4, {2, 0, 1}},
     };
     for (const auto& step : steps) {
         h.Run("wait " + std::to_string(step.wait));
@@ -92,7 +89,8 @@ TEST_F(Level46Test, EveryLossPutsTheButterfliesBackAndLeavesOneSwapScheduleRunni
     } losses[] = {
         {"the left dotted butterfly", "tap butterflies0"},
         {"the right dotted butterfly, after swaps", "wait 1.6\ntap butterflies2"},
-        {"pressed on a dotted one and let go elsewhere", "wait 0.8\npress butterflies2\nmoveto butterflies1\nrelease"},
+        {"pressed on a dotted one and let go elsewhere",
+         "wait 0.8\npress butterflies2\nmoveto butterflies1\nrelease"},
         {"flown away", "wait 25.2\nexpect LostLife inactive\nwait 0.3"},
     };
     for (const auto& loss : losses) {

@@ -20,7 +20,7 @@ constexpr const char* kThroughTheMaze =
     "dragby Key 0 3.0\ndragby Key 3.0 0\ndragby Key 0 -3.0\ndragby Key 3.0 0";
 
 class Level49Test : public testing::Test {
-protected:
+  protected:
     Level49Test() : h("") {
         h.StartGame();
         h.Run("goto 49\nwait 0.7");

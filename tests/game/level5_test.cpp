@@ -14,7 +14,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level5Test : public testing::Test {
-protected:
+  protected:
     Level5Test() : h("") {
         h.StartGame();
         h.Run("goto 5\nwait 0.7");
@@ -34,15 +34,18 @@ TEST_F(Level5Test, OnlyTheCompassPointingDownWinsAndEveryOtherLosesWithTheLevelS
     for (const auto& compass : wrong) {
         SCOPED_TRACE(compass.tip);
         engine::GameObject& object = h.Find(Compass(compass.compass));
-        EXPECT_NE(object.GetComponent<engine::SpriteRenderer>()->sprite->path.find(compass.tip), std::string::npos);
+        EXPECT_NE(object.GetComponent<engine::SpriteRenderer>()->sprite->path.find(compass.tip),
+                  std::string::npos);
         EXPECT_NE(object.GetComponent<Level30CompassController>()->id, Level30CompassController::kWorking);
-        h.Run("tap " + Compass(compass.compass) + "\nexpect sound errorSound\nexpect LostLife active\nexpect round 4");
+        h.Run("tap " + Compass(compass.compass) +
+              "\nexpect sound errorSound\nexpect LostLife active\nexpect round 4");
         EXPECT_TRUE(controller().canPlay());
         h.Run("wait 0.8");
     }
     engine::GameObject& working = h.Find(Compass(2));
     EXPECT_NE(working.GetComponent<engine::SpriteRenderer>()->sprite->path.find("down"), std::string::npos);
-    h.Run("tap " + Compass(2) + "\nexpect sound nextLevelSound\nexpect Level5 inactive\nwait 1\nexpect round 5");
+    h.Run("tap " + Compass(2) +
+          "\nexpect sound nextLevelSound\nexpect Level5 inactive\nwait 1\nexpect round 5");
 }
 
 TEST_F(Level5Test, ATapIsThePressedCompassesWhereverTheFingerIsLifted) {

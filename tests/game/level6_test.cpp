@@ -16,7 +16,7 @@ namespace {
 enum class Outcome { None, Won, Lost };
 
 class Level6Test : public testing::Test {
-protected:
+  protected:
     Level6Test() : h(""), finger(h) {
         h.StartGame();
         h.Run("goto 6\nwait 0.7");

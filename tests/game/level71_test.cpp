@@ -21,7 +21,7 @@ constexpr Shown kNotYet{true, true, false, false};
 constexpr Shown kGreen{false, false, true, true};
 
 class Level71Test : public testing::Test {
-protected:
+  protected:
     // `goto` stages the level at once: the swap counts from here.
     Level71Test() : h("") {
         h.StartGame();
@@ -40,8 +40,8 @@ protected:
         const struct {
             float at;
             Shown shown;
-        } schedule[] = {{1, kRedAlone}, {1.9f, kRedAlone}, {2.1f, kNotYet}, {3, kNotYet}, {3.9f, kNotYet},
-                        {4.1f, kGreen}, {5, kGreen},       {9, kGreen}};
+        } schedule[] = {{1, kRedAlone},  {1.9f, kRedAlone}, {2.1f, kNotYet}, {3, kNotYet},
+                        {3.9f, kNotYet}, {4.1f, kGreen},    {5, kGreen},     {9, kGreen}};
         for (const auto& step : schedule) {
             SCOPED_TRACE(testing::Message() << step.at << " s after the staging");
             h.Run("wait " + std::to_string(step.at - since));
@@ -76,7 +76,8 @@ TEST_F(Level71Test, EveryPressOfTheRedButtonLosesAndTheSwapStartsOverFromTheLoss
         {"pressed at once", "tap buttonDie"},
         {"pressed beside NOT YET!", "wait 3\nexpect textDie active\ntap buttonDie"},
         {"pressed just before the swap", "wait 3.8\ntap buttonDie"},
-        {"pressed and let go far from it", "wait 1\npress buttonDie\nmoveto Level71ButtonsController\nrelease"},
+        {"pressed and let go far from it",
+         "wait 1\npress buttonDie\nmoveto Level71ButtonsController\nrelease"},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.what);

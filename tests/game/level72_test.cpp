@@ -15,7 +15,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level72Test : public testing::Test {
-protected:
+  protected:
     // `goto` stages the level at once: the shrink counts from here.
     Level72Test() : h("") {
         h.StartGame();
@@ -118,7 +118,9 @@ TEST_F(Level72Test, APopUpOverAShrinkingBallStagesItAfreshAtItsStartSize) {
 TEST_F(Level72Test, WhilePlayIsOffTheFinishedBallAndTheCourtDoNothing) {
     WaitForTheShrink();
     controller().stop();
-    h.Run("tap circle1\ntap Level72ControllerLose\nexpect LostLife inactive\nexpect WinLevel inactive\nexpect round 71");
+    h.Run(
+        "tap circle1\ntap Level72ControllerLose\nexpect LostLife inactive\nexpect WinLevel inactive\nexpect "
+        "round 71");
     controller().play();
     h.Run("tap circle1\nexpect sound nextLevelSound");
 }

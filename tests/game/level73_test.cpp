@@ -12,7 +12,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level73Test : public testing::Test {
-protected:
+  protected:
     Level73Test() : h("") {
         h.StartGame();
         h.Run("goto 73\nwait 0.5");
@@ -21,7 +21,8 @@ protected:
     Level73Controller& controller() { return *h.Find("Level73").GetComponent<Level73Controller>(); }
     void ExpectAllFruitsThere() {
         for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(h.Find("Level73Lose[" + std::to_string(i) + "]").activeInHierarchy()) << "apple " << i;
+            EXPECT_TRUE(h.Find("Level73Lose[" + std::to_string(i) + "]").activeInHierarchy())
+                << "apple " << i;
         EXPECT_TRUE(h.Find("Level73Win").activeInHierarchy());
     }
 
@@ -41,12 +42,15 @@ TEST_F(Level73Test, EachAppleLosesAndTheLevelIsPlayableAtOnceThenTheTomatoWins) 
 }
 
 TEST_F(Level73Test, AnApplePressedAndLetGoOnTheTomatoStillLoses) {
-    h.Run("press Level73Lose[2]\nmoveto Level73Win\nrelease\nexpect sound errorSound\nexpect LostLife active");
+    h.Run(
+        "press Level73Lose[2]\nmoveto Level73Win\nrelease\nexpect sound errorSound\nexpect LostLife active");
 }
 
 TEST_F(Level73Test, WhilePlayIsOffNoFruitDecidesAndTheFirstTapAfterDoes) {
     controller().stop();
-    h.Run("tap Level73Lose[0]\ntap Level73Win\nexpect LostLife inactive\nexpect WinLevel inactive\nexpect round 72");
+    h.Run(
+        "tap Level73Lose[0]\ntap Level73Win\nexpect LostLife inactive\nexpect WinLevel inactive\nexpect "
+        "round 72");
     controller().play();
     h.Run("tap Level73Win\nexpect sound nextLevelSound\nexpect Level73 inactive\nwait 1\nexpect round 73");
 }

@@ -16,7 +16,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Level95Test : public testing::Test {
-protected:
+  protected:
     Level95Test() : h("") {
         h.StartGame();
         h.Run("goto 95\nwait 0.7");
@@ -25,7 +25,9 @@ protected:
     Level35Controller& controller() { return *h.Find("Level95").GetComponent<Level35Controller>(); }
     Level35PuzzleController& puzzle() { return *h.Find("Level95").GetComponent<Level35PuzzleController>(); }
     engine::Vec3 At(const std::string& name) { return h.Find(name).transform().position(); }
-    float Alpha(const std::string& name) { return h.Find(name).GetComponent<engine::SpriteRenderer>()->color.a; }
+    float Alpha(const std::string& name) {
+        return h.Find(name).GetComponent<engine::SpriteRenderer>()->color.a;
+    }
     static std::string Part(int i) { return "parts" + std::to_string(i); }
     static std::string Slot(int k) { return "finalParts" + std::to_string(k); }
     static std::string Star(int number) { return "Level35ClickOnAnswer[" + std::to_string(number - 1) + "]"; }
@@ -103,8 +105,10 @@ TEST_F(Level95Test, OnlyTheStarMarkedFourWinsAndTheReleaseCountsWhereverTheFinge
         {"star 1", "tap " + Star(1), false},
         {"star 2", "tap " + Star(2), false},
         {"star 3", "tap " + Star(3), false},
-        {"star 1 pressed, let go over star 4", "press " + Star(1) + "\nmoveto " + Star(4) + "\nrelease", false},
-        {"star 4 pressed, let go over star 3", "press " + Star(4) + "\nmoveto " + Star(3) + "\nrelease", true},
+        {"star 1 pressed, let go over star 4", "press " + Star(1) + "\nmoveto " + Star(4) + "\nrelease",
+         false},
+        {"star 4 pressed, let go over star 3", "press " + Star(4) + "\nmoveto " + Star(3) + "\nrelease",
+         true},
     };
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.what);

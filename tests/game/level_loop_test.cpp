@@ -13,9 +13,9 @@ using testing_support::GameHarness;
 
 TEST(AnswerCodes, NamesMapToCodesExactlyAndEverythingElseIsADecoy) {
     const std::pair<const char*, int> cases[] = {
-        {"MinusOne", -1},  {"AnswerZero", 0},  {"FirstAnswer", 1}, {"SecondAnswer", 2}, {"ThirdAnswer", 3},
-        {"FourAnswer", 4}, {"Chicken", -5},    {"minusone", -5},   {"FourthAnswer", -5}, {"", -5},
-        {"FirstAnswer ", -5}};
+        {"MinusOne", -1},     {"AnswerZero", 0}, {"FirstAnswer", 1},  {"SecondAnswer", 2},
+        {"ThirdAnswer", 3},   {"FourAnswer", 4}, {"Chicken", -5},     {"minusone", -5},
+        {"FourthAnswer", -5}, {"", -5},          {"FirstAnswer ", -5}};
     for (const auto& [name, code] : cases) EXPECT_EQ(GameController::AnswerCodeOf(name), code) << name;
 }
 
@@ -41,8 +41,10 @@ expect input on
 expect WinLevel inactive
 expect round 1)");
     const float step = 540.0f / 94;  // 95 levels from index 0
-    EXPECT_NEAR(h.Find("Snail").GetComponent<engine::RectTransform>()->anchoredPosition().x, -270 + step, 1e-3);
-    EXPECT_NEAR(h.Find("ProgressForeground").GetComponent<engine::Image>()->fillAmount, 1.0f / 94, 0.02f / 94 + 1e-4);
+    EXPECT_NEAR(h.Find("Snail").GetComponent<engine::RectTransform>()->anchoredPosition().x, -270 + step,
+                1e-3);
+    EXPECT_NEAR(h.Find("ProgressForeground").GetComponent<engine::Image>()->fillAmount, 1.0f / 94,
+                0.02f / 94 + 1e-4);
 }
 
 TEST(LevelLoop, AWrongAnswerPlaysTheErrorShowsTheLostLifeBannerAndKeepsTheLevel) {
@@ -158,8 +160,10 @@ TEST(ProgressBar, EveryWonLevelMovesTheSnailOneExactStepAndTheLastStepEndsAtTheR
     auto& snail = *h.Find("Snail").GetComponent<engine::RectTransform>();
     auto& fill = *h.Find("ProgressForeground").GetComponent<engine::Image>();
     for (int level = 1; level <= 9; ++level) {
-        h.Run("tap " + std::string(GameController::kAnswerNames[static_cast<std::size_t>((level - 1) % 4)]) + "\nwait 0.8");
-        EXPECT_NEAR(snail.anchoredPosition().x, -270 + step * static_cast<float>(level), 1e-3) << "after level " << level;
+        h.Run("tap " + std::string(GameController::kAnswerNames[static_cast<std::size_t>((level - 1) % 4)]) +
+              "\nwait 0.8");
+        EXPECT_NEAR(snail.anchoredPosition().x, -270 + step * static_cast<float>(level), 1e-3)
+            << "after level " << level;
         EXPECT_LE(fill.fillAmount, 1.0f);
     }
     EXPECT_NEAR(snail.anchoredPosition().x, 270, 1e-3);
@@ -194,8 +198,9 @@ TEST(LevelLoop, AfterATrickLevelThePrintedAnswersOfTheNextComeBackFullSize) {
     GameHarness h;
     h.StartGame();
     // Level 85 is won by the back key: its answer area makes way (shrinking) for a trick.
-    h.Run("goto 84\ntap FourAnswer\nwait 1.2\nkey back\nwait 1.2\nexpect QuestionNumber text \"86\"\n"
-          "expect FirstAnswer active");
+    h.Run(
+        "goto 84\ntap FourAnswer\nwait 1.2\nkey back\nwait 1.2\nexpect QuestionNumber text \"86\"\n"
+        "expect FirstAnswer active");
     EXPECT_FLOAT_EQ(h.Find("AnswerContainer").transform().localScale.x, 1);
     EXPECT_FLOAT_EQ(h.Find("FirstAnswer").transform().localScale.x, 1);
 }

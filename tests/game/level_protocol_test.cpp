@@ -31,15 +31,17 @@ class FixtureController;
 
 // A child that counts its resets and has a delayed call of its own ("reveal").
 class Child : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     int reveals = 0;
-    void Awake() override { RegisterOperation("reveal", [this] { ++reveals; }); }
+    void Awake() override {
+        RegisterOperation("reveal", [this] { ++reveals; });
+    }
     void reset() { journal->push_back(gameObject().name()); }
 };
 
 class FixtureController : public engine::Behaviour {
-public:
+  public:
     Child* first = nullptr;
     Child* second = nullptr;
     bool canPlay() const { return m_play.canPlay(); }
@@ -50,13 +52,13 @@ public:
     }
     void OnDisable() override { m_play.Deactivate(*this); }
 
-private:
+  private:
     levels::PlayFlag m_play;
 };
 
 // The dragged piece: the gate, then the pointer drag; a release counts a drop on the target.
 class Dragger : public engine::Behaviour {
-public:
+  public:
     FixtureController* controller = nullptr;
     GameObject* target = nullptr;
     levels::PointerDrag drag;
@@ -75,7 +77,7 @@ public:
 };
 
 class LevelProtocolTest : public testing::Test {
-protected:
+  protected:
     LevelProtocolTest() : input(engine::InstallInput(harness.scene).input()) {
         harness.Build([this](Scene& s) {
             GameObject& camera = s.CreateObject("MainCamera");
@@ -207,11 +209,19 @@ TEST(LevelMovers, InterpolateSlowsNearTheTargetAndStepTowardsNeverPassesIt) {
         const char* what;
         Vec3 got, expected;
     } cases[] = {
-        {"interpolate, a fifth of a second goes all the way", levels::Interpolate({0, 0, 0}, {0, 10, 0}, 0.2f), {0, 10, 0}},
-        {"interpolate, a long frame is held at the target", levels::Interpolate({0, 0, 0}, {0, 10, 0}, 1), {0, 10, 0}},
-        {"interpolate, 0.02 s covers a tenth of what is left", levels::Interpolate({0, 5, 0}, {0, 10, 0}, 0.02f), {0, 5.5f, 0}},
+        {"interpolate, a fifth of a second goes all the way",
+         levels::Interpolate({0, 0, 0}, {0, 10, 0}, 0.2f),
+         {0, 10, 0}},
+        {"interpolate, a long frame is held at the target",
+         levels::Interpolate({0, 0, 0}, {0, 10, 0}, 1),
+         {0, 10, 0}},
+        {"interpolate, 0.02 s covers a tenth of what is left",
+         levels::Interpolate({0, 5, 0}, {0, 10, 0}, 0.02f),
+         {0, 5.5f, 0}},
         {"step towards, along the line", levels::StepTowards({0, 0, 0}, {3, 4, 0}, 2.5f), {1.5f, 2, 0}},
-        {"step towards, a long step stops on the target", levels::StepTowards({0, 0, 0}, {3, 4, 0}, 9), {3, 4, 0}},
+        {"step towards, a long step stops on the target",
+         levels::StepTowards({0, 0, 0}, {3, 4, 0}, 9),
+         {3, 4, 0}},
         {"step towards, at speed 0 nothing moves", levels::StepTowards({1, 1, 0}, {3, 4, 0}, 0), {1, 1, 0}},
     };
     for (const Case& c : cases) {

@@ -25,8 +25,9 @@ namespace {
 constexpr const char* kOwnCatalogue = "";
 
 int AnswersNamed(GameController& game, const std::string& name) {
-    return static_cast<int>(std::count_if(game._answerObjects.begin(), game._answerObjects.end(),
-                                          [&](const engine::GameObject* answer) { return answer->name() == name; }));
+    return static_cast<int>(
+        std::count_if(game._answerObjects.begin(), game._answerObjects.end(),
+                      [&](const engine::GameObject* answer) { return answer->name() == name; }));
 }
 
 bool StandardNames(GameController& game) {
@@ -51,7 +52,8 @@ TEST(LevelRows, EveryRowNamesOnlyPiecesPicturesParentsAndGroupsThatExist) {
         if (row.checkOut) row.checkOut(words);
         std::string missing;
         for (const std::string& what : words.missing()) missing += " " + what;
-        EXPECT_TRUE(words.missing().empty()) << "level " << row.number << " names what is not there:" << missing;
+        EXPECT_TRUE(words.missing().empty())
+            << "level " << row.number << " names what is not there:" << missing;
         staging.ResetPrefabs();
     }
     EXPECT_EQ(level_rows::Find(4), nullptr);
@@ -87,7 +89,8 @@ TEST(LevelSequences, NoSequenceOrDelayedCallActsOnTheLevelAfterTheOneThatStarted
                          Case{62, "expect sound none"}}) {        // five quiet seconds answer the level
         GameHarness h(kOwnCatalogue);
         h.StartGame();
-        h.Run("goto " + std::to_string(c.level) + "\nwait 0.3\ngoto " + std::to_string(c.level + 2) + "\nwait 6");
+        h.Run("goto " + std::to_string(c.level) + "\nwait 0.3\ngoto " + std::to_string(c.level + 2) +
+              "\nwait 6");
         h.Run(c.check);
         EXPECT_TRUE(StandardNames(h.game())) << "level " << c.level;
         EXPECT_EQ(h.scene().runningRoutineCount(), 0u) << "level " << c.level;
@@ -104,11 +107,13 @@ TEST(LevelSequences, ThePuppyJumpsItsCountThenTheAnswerInThatPlaceWinsAndThePupp
         staging.StartCoroutine("Woof", staging.Woof(times));
         const engine::Vec2 start = staging._prefabTransforms[1]->anchoredPosition();
         h.Run("wait 0.52");
-        EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition().y, start.y - 15) << times;  // first hop down
+        EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition().y, start.y - 15)
+            << times;  // first hop down
         h.Run("wait " + std::to_string(0.2f * static_cast<float>(times) - 0.1f));
         EXPECT_TRUE(StandardNames(h.game())) << times << " jumps: no answer before the last one";
         h.Run("wait 0.1");
-        EXPECT_EQ(h.game()._answerObjects[static_cast<std::size_t>(times - 1)]->name(), "AnswerZero") << times;
+        EXPECT_EQ(h.game()._answerObjects[static_cast<std::size_t>(times - 1)]->name(), "AnswerZero")
+            << times;
         EXPECT_EQ(AnswersNamed(h.game(), "AnswerZero"), 1);
         EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition(), start);
     }
@@ -124,7 +129,8 @@ TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) 
         const std::size_t red = step % 4;
         for (std::size_t n = 0; n < 4; ++n) {
             EXPECT_EQ(game._answerObjects[n]->name(), n == red ? "AnswerZero" : "MinusOne") << step;
-            EXPECT_EQ(game._answerImage[n]->color, n == red ? (engine::Color{1, 0, 0, 1}) : engine::Color::White());
+            EXPECT_EQ(game._answerImage[n]->color,
+                      n == red ? (engine::Color{1, 0, 0, 1}) : engine::Color::White());
         }
         h.Run("wait 0.12");
     }
@@ -136,8 +142,10 @@ TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) 
 TEST(LevelRows, TheFirstAnswerOfLevelFiftyFourWinsAfterFourSecondsWhichAWrongAnswerStartsAgain) {
     GameHarness h(kOwnCatalogue);
     h.StartGame();
-    h.Run("goto 54\nwait 3\nexpect FirstAnswer active\ntap SecondAnswer\nexpect sound errorSound\nwait 3.5\n"
-          "expect FirstAnswer active\nwait 0.6\nexpect FirstAnswer inactive\ntap AnswerZero\nexpect sound nextLevelSound");
+    h.Run(
+        "goto 54\nwait 3\nexpect FirstAnswer active\ntap SecondAnswer\nexpect sound errorSound\nwait 3.5\n"
+        "expect FirstAnswer active\nwait 0.6\nexpect FirstAnswer inactive\ntap AnswerZero\nexpect sound "
+        "nextLevelSound");
     EXPECT_TRUE(StandardNames(h.game()));
 }
 
@@ -155,9 +163,10 @@ TEST(LevelRows, RestagedAfterAWrongAnswerTurnedHiddenAndRewiredPartsAreSetUpAgai
     EXPECT_EQ(game._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
 
     // 26: the badge's border hidden again, the ring back on the number.
-    h.Run("wait 1\ngoto 26\nwait 0.5\ndrag NumberContainer/MinusOne to WhiteSpace2\nexpect sound errorSound\n"
-          "expect NumberBorder inactive\nexpect NumberContainer/MinusOne anchored -5 -7\nwait 0.4\n"
-          "expect NumberContainer/MinusOne anchored -5 -7");
+    h.Run(
+        "wait 1\ngoto 26\nwait 0.5\ndrag NumberContainer/MinusOne to WhiteSpace2\nexpect sound errorSound\n"
+        "expect NumberBorder inactive\nexpect NumberContainer/MinusOne anchored -5 -7\nwait 0.4\n"
+        "expect NumberContainer/MinusOne anchored -5 -7");
 
     // 43: the reset gives all four answers their own listener back, the set-up rewires three.
     h.Run("wait 1\ngoto 43\nwait 0.5\ntap Question/AnswerZero\nframes 1\nexpect GameMenu inactive");
@@ -203,8 +212,9 @@ TEST(LevelRows, TheBackgroundIsRememberedOnlyDuringLevelSixtyFourAndAnswersItWhe
 TEST(LevelRows, TheCoinsOfLevelTwentyThreeCannotBeTappedUntilTheRainbowIsMovedOffThem) {
     GameHarness h(kOwnCatalogue);
     h.StartGame();
-    h.Run("goto 23\nwait 0.5\ntap AnswerContainer/AnswerZero\nexpect sound none\n"
-          "dragby Arcoiris 0 230\nwait 0.3\ntap AnswerContainer/AnswerZero\nexpect sound nextLevelSound");
+    h.Run(
+        "goto 23\nwait 0.5\ntap AnswerContainer/AnswerZero\nexpect sound none\n"
+        "dragby Arcoiris 0 230\nwait 0.3\ntap AnswerContainer/AnswerZero\nexpect sound nextLevelSound");
 }
 
 // The pictures' list is the design table's: each index names its file there, and each file is an

@@ -30,7 +30,8 @@ TEST(ScreenFlow, ClosingScreensLeavesInputOffUntilTheNextScreenSchedulesIt) {
     GameHarness h;
     h.Run("wait 1.8");
     UIController& ui = h.ui();
-    for (auto close : {&UIController::UIMainMenu, &UIController::UIGame, &UIController::UIVictory, &UIController::UIGameOver}) {
+    for (auto close : {&UIController::UIMainMenu, &UIController::UIGame, &UIController::UIVictory,
+                       &UIController::UIGameOver}) {
         ui.EnableButtons();
         (ui.*close)(false);
         h.Run("wait 1\nexpect input off");
@@ -77,7 +78,9 @@ TEST(ScreenFlow, UnknownEventAndAnimationWordsDoNothing) {
     ui.UIGameEvents("Life");
     ui.UIGameEvents("victory");
     ui.UILevels("Top", false);
-    h.Run("expect LostLife inactive\nexpect WinLevel inactive\nexpect CheckPoint inactive\nexpect NumberContainer active");
+    h.Run(
+        "expect LostLife inactive\nexpect WinLevel inactive\nexpect CheckPoint inactive\nexpect "
+        "NumberContainer active");
     auto* top = h.Find("TopContainer").GetComponent<engine::Animation>();
     EXPECT_FALSE(top->IsPlaying("topNextExit"));
 }
@@ -170,7 +173,8 @@ TEST(StorePages, RateAndMoreGamesClickThenOpenTheirPages) {
     h.Run("wait 1.8\ntap RateButton\nexpect sound buttonClick\ntap MoreGamesButton");
     ASSERT_EQ(launched.size(), 2u);
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", std::string(Utilidades::googleURL)}));
-    EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", std::string(Utilidades::googleMoreGamesUrl)}));
+    EXPECT_EQ(launched[1],
+              (std::vector<std::string>{"xdg-open", std::string(Utilidades::googleMoreGamesUrl)}));
 }
 
 // ---- the small behaviours, on tiny scenes

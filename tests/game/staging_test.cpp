@@ -2,8 +2,8 @@
 // level, the per-step checks of the watched levels and the pause handler.
 #include <gtest/gtest.h>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "staging/DragUi.h"
 #include "staging/LevelsController.h"
 #include "staging/StagingVocabulary.h"
@@ -65,7 +65,9 @@ TEST(PiecePool, TheRestAfterAWrongAnswerRestoresNamesListenersColoursAndRotation
 TEST(Staging, TheFurthestLevelIsStoredAndNeverLowered) {
     GameHarness h;
     h.StartGame();
-    h.Run("expect pref vok_reach_level 1\ngoto 10\nexpect pref vok_reach_level 10\ngoto 3\nexpect pref vok_reach_level 10");
+    h.Run(
+        "expect pref vok_reach_level 1\ngoto 10\nexpect pref vok_reach_level 10\ngoto 3\nexpect pref "
+        "vok_reach_level 10");
 }
 
 TEST(Staging, LevelFortyFourShowsAQuestionMarkForItsNumberOnEveryStep) {
@@ -137,7 +139,9 @@ TEST(Staging, ALevelNumberThatIsNotAnIntegerStagesNothingAndCrashesNothing) {
     game.SetLevelNumber();
     h.staging().CheckInLevel();
     h.staging().CheckOutLevel();
-    h.Run("frames 3\nexpect QuestionNumber text \"4a\"\nexpect QuestionNumber color 0.87 0 0.01\ntap FirstAnswer\nexpect sound nextLevelSound");
+    h.Run(
+        "frames 3\nexpect QuestionNumber text \"4a\"\nexpect QuestionNumber color 0.87 0 0.01\ntap "
+        "FirstAnswer\nexpect sound nextLevelSound");
 }
 
 TEST(Staging, RestartingTheApplicationBuildsTheSceneAfreshAndEndsTheGame) {
@@ -145,7 +149,9 @@ TEST(Staging, RestartingTheApplicationBuildsTheSceneAfreshAndEndsTheGame) {
     h.StartGame();
     h.Run("goto 12");
     h.staging().RestartApplication();
-    h.Run("frames 1\nexpect GameMenu inactive\nexpect MainMenu inactive\nwait 1.8\nexpect MainMenu active\ntap PlayButton\nwait 0.6\nexpect round 0");
+    h.Run(
+        "frames 1\nexpect GameMenu inactive\nexpect MainMenu inactive\nwait 1.8\nexpect MainMenu active\ntap "
+        "PlayButton\nwait 0.6\nexpect round 0");
 }
 
 TEST(Staging, OnLevelSevenDroppingTheFirstPieceIntoTheSecondSwapsThePicturesOnce) {
@@ -154,8 +160,22 @@ TEST(Staging, OnLevelSevenDroppingTheFirstPieceIntoTheSecondSwapsThePicturesOnce
     h.Run("goto 7");
     LevelsController& staging = h.staging();
     staging::Vocabulary words(staging);
-    words.Piece(0).Under(staging::Parent::AnswerContainer).Name("Key").Size(70, 70).At(70, 130).Show().Drag().Entry();
-    words.Piece(1).Under(staging::Parent::AnswerContainer).Name("Chest").Size(160, 130).At(-30, -10).Show().Collider().Entry();
+    words.Piece(0)
+        .Under(staging::Parent::AnswerContainer)
+        .Name("Key")
+        .Size(70, 70)
+        .At(70, 130)
+        .Show()
+        .Drag()
+        .Entry();
+    words.Piece(1)
+        .Under(staging::Parent::AnswerContainer)
+        .Name("Chest")
+        .Size(160, 130)
+        .At(-30, -10)
+        .Show()
+        .Collider()
+        .Entry();
     words.Piece(2).Under(staging::Parent::AnswerContainer).Size(130, 100).At(100, 0).Show().Idle();
     words.Piece(3).Under(staging::Parent::AnswerContainer).Size(130, 100).At(-100, 0).Show().Idle();
     h.Run("wait 0.3");

@@ -15,7 +15,13 @@ TEST(StagingVocabulary, AHiddenTapTargetOnTheQuestionReportsItsNameAndWinsATrick
     h.StartGame();
     h.Run("goto 85");  // won by code -1
     staging::Vocabulary words(h.staging());
-    words.Piece(0).Under(Parent::QuestionText).Name("MinusOne").Size(200, 100).At(225, -55).TapReport().Show();
+    words.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("MinusOne")
+        .Size(200, 100)
+        .At(225, -55)
+        .TapReport()
+        .Show();
     engine::GameObject& piece = *words.Piece(0).object();
     EXPECT_EQ(piece.parent(), &h.game()._question->gameObject());
     EXPECT_EQ(piece.GetComponent<engine::RectTransform>()->sizeDelta, (engine::Vec2{200, 100}));
@@ -43,7 +49,14 @@ TEST(StagingVocabulary, APieceWithoutHitsLetsATapThroughToTheAnswerBelow) {
     GameHarness h;
     h.StartGame();
     staging::Vocabulary words(h.staging());
-    words.Piece(2).Under(Parent::AnswerContainer).Name("Chicken").Size(500, 124).At(-262, 78).TapReport().Show().Entry();
+    words.Piece(2)
+        .Under(Parent::AnswerContainer)
+        .Name("Chicken")
+        .Size(500, 124)
+        .At(-262, 78)
+        .TapReport()
+        .Show()
+        .Entry();
     h.Run("tap Chicken\nexpect sound errorSound\nwait 0.6");  // catches the tap: a decoy
     words.Piece(2).NoHits();
     h.Run("tap Chicken\nexpect sound nextLevelSound");  // the first answer below wins level 1
@@ -86,7 +99,14 @@ TEST(StagingVocabulary, ATapThatRestartsLoadsTheSceneAfresh) {
     GameHarness h;
     h.StartGame();
     staging::Vocabulary words(h.staging());
-    words.Piece(0).Under(Parent::QuestionText).Name("AnswerZero").Size(140, 80).At(-90, -75).NoSprite().TapRestart().Show();
+    words.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("AnswerZero")
+        .Size(140, 80)
+        .At(-90, -75)
+        .NoSprite()
+        .TapRestart()
+        .Show();
     h.Run("tap AnswerZero\nexpect GameMenu inactive\nwait 1.8\nexpect MainMenu active");
 }
 
@@ -107,7 +127,14 @@ TEST(StagingVocabulary, ADraggablePieceFollowsThePointerAndStagingLearnsWhenTheD
     h.StartGame();
     LevelsController& staging = h.staging();
     staging::Vocabulary words(staging);
-    words.Piece(0).Under(Parent::AnswerContainer).Name("Arcoiris").Size(120, 120).At(0, 30).Drag().Show().Entry();
+    words.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("Arcoiris")
+        .Size(120, 120)
+        .At(0, 30)
+        .Drag()
+        .Show()
+        .Entry();
     h.Run("dragby Arcoiris 200 -100 0.2");
     EXPECT_TRUE(staging._dragEnded);
     const engine::Vec2 at = staging._prefabTransforms[0]->anchoredPosition();

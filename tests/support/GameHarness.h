@@ -2,13 +2,12 @@
 // Runs the real "MainScene" headless on a test catalogue, driven through the automation console,
 // the same driver people use, so a test reads like a script.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
@@ -26,14 +25,15 @@ inline std::filesystem::path SourcePath(const std::string& relative) {
 }
 
 class GameHarness {
-public:
+  public:
     // `catalogue` is a folder under tests/data, or "" for the game's own assets.
     explicit GameHarness(const std::string& catalogue = "numbered95", const std::string& preferences = "",
                          int width = 1280, int height = 720) {
         m_preferences = preferences;
         if (m_preferences.empty()) {
-            m_preferences = std::filesystem::temp_directory_path() /
-                            ("snailbrain-test-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++) + ".txt");
+            m_preferences =
+                std::filesystem::temp_directory_path() / ("snailbrain-test-" + std::to_string(::getpid()) +
+                                                          "-" + std::to_string(Counter()++) + ".txt");
             std::filesystem::remove(m_preferences);
             m_ownsPreferences = true;
         }
@@ -81,7 +81,9 @@ public:
         return console->Resolve(selector, includeInactive);
     }
     GameController& game() { return *scene().FindWithTag("GameController")->GetComponent<GameController>(); }
-    LevelsController& staging() { return *scene().FindWithTag("GameController")->GetComponent<LevelsController>(); }
+    LevelsController& staging() {
+        return *scene().FindWithTag("GameController")->GetComponent<LevelsController>();
+    }
     UIController& ui() { return *Find("UIController").GetComponent<UIController>(); }
     const std::filesystem::path& preferencesFile() const { return m_preferences; }
 
@@ -89,7 +91,7 @@ public:
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::ScriptConsole> console;
 
-private:
+  private:
     static int& Counter() {
         static int counter = 0;
         return counter;

@@ -8,8 +8,10 @@
 namespace testing_support {
 
 class SceneHarness {
-public:
-    explicit SceneHarness(float frameSeconds = 1.0f / 60.0f) : m_frame(frameSeconds) { scene.random().SetSeed(1); }
+  public:
+    explicit SceneHarness(float frameSeconds = 1.0f / 60.0f) : m_frame(frameSeconds) {
+        scene.random().SetSeed(1);
+    }
 
     // Builds objects as a scene load would: every component wakes and is enabled after the recipe.
     void Build(const std::function<void(engine::Scene&)>& recipe) {
@@ -28,7 +30,7 @@ public:
 
     engine::Scene scene;
 
-private:
+  private:
     float m_frame;
 };
 

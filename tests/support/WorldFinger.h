@@ -9,7 +9,7 @@
 namespace testing_support {
 
 class WorldFinger {
-public:
+  public:
     explicit WorldFinger(GameHarness& harness) : h(harness) {}
 
     void Press(engine::Vec3 world) { Step(&engine::Runtime::PointerDown, world); }
@@ -24,7 +24,7 @@ public:
         Release(last);
     }
 
-private:
+  private:
     void Step(void (engine::Runtime::*event)(engine::Vec2), engine::Vec3 world) {
         const engine::Vec3 screen = engine::Camera::Main(h.scene())->WorldToScreenPoint(world);
         (h.runtime.get()->*event)({screen.x, screen.y});

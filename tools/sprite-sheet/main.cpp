@@ -48,7 +48,8 @@ Entry Parse(std::string argument) {
 SDL_Surface* LoadPicture(const Entry& entry) {
     SDL_Surface* loaded = IMG_Load(entry.file.c_str());
     if (!loaded || entry.width <= 0 || entry.height <= 0) return loaded;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (scaled && converted) SDL_BlitScaled(converted, nullptr, scaled, nullptr);
@@ -57,7 +58,8 @@ SDL_Surface* LoadPicture(const Entry& entry) {
 }
 
 SDL_Surface* Rasterise(const Entry& entry) {
-    if (entry.file.size() > 4 && entry.file.compare(entry.file.size() - 4, 4, ".png") == 0) return LoadPicture(entry);
+    if (entry.file.size() > 4 && entry.file.compare(entry.file.size() - 4, 4, ".png") == 0)
+        return LoadPicture(entry);
     SDL_RWops* file = SDL_RWFromFile(entry.file.c_str(), "rb");
     if (!file) return nullptr;
     SDL_Surface* natural = IMG_LoadSizedSVG_RW(file, 0, 0);
@@ -66,8 +68,10 @@ SDL_Surface* Rasterise(const Entry& entry) {
         return natural;
     }
     // Fit inside the requested box, keeping the picture's shape.
-    const float scale = std::min(static_cast<float>(entry.width) / natural->w, static_cast<float>(entry.height) / natural->h);
-    const int w = std::max(1, static_cast<int>(natural->w * scale)), h = std::max(1, static_cast<int>(natural->h * scale));
+    const float scale =
+        std::min(static_cast<float>(entry.width) / natural->w, static_cast<float>(entry.height) / natural->h);
+    const int w = std::max(1, static_cast<int>(natural->w * scale)),
+              h = std::max(1, static_cast<int>(natural->h * scale));
     SDL_FreeSurface(natural);
     SDL_RWseek(file, 0, RW_SEEK_SET);
     SDL_Surface* sized = IMG_LoadSizedSVG_RW(file, w, h);
@@ -89,7 +93,11 @@ int main(int argc, char** argv) {
     std::vector<SDL_Surface*> pictures;
     int sheetWidth = 16, rowHeight = 0, x = 16, y = 16, status = 0;
     constexpr int kMaxWidth = 1600;
-    struct Placed { SDL_Surface* surface; int x, y; std::string label; };
+    struct Placed {
+        SDL_Surface* surface;
+        int x, y;
+        std::string label;
+    };
     std::vector<Placed> placed;
     for (int i = 2; i < argc; ++i) {
         const Entry entry = Parse(argv[i]);
@@ -110,20 +118,25 @@ int main(int argc, char** argv) {
         rowHeight = std::max(rowHeight, surface->h + (entry.label.empty() ? 0 : kLabelHeight));
     }
     const int sheetHeight = y + rowHeight + 16;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheetWidth, sheetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, sheetWidth, sheetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 0xFC, 0xF5, 0xE0));  // the game's cream
     for (const Placed& p : placed) {
         // A checkerboard shows what is see-through.
         for (int cy = 0; cy < p.surface->h; cy += 12)
             for (int cx = 0; cx < p.surface->w; cx += 12) {
-                SDL_Rect cell{p.x + cx, p.y + cy, std::min(12, p.surface->w - cx), std::min(12, p.surface->h - cy)};
+                SDL_Rect cell{p.x + cx, p.y + cy, std::min(12, p.surface->w - cx),
+                              std::min(12, p.surface->h - cy)};
                 const bool dark = ((cx + cy) / 12) % 2;
-                SDL_FillRect(sheet, &cell, dark ? SDL_MapRGB(sheet->format, 0xE4, 0xDC, 0xC8) : SDL_MapRGB(sheet->format, 0xF4, 0xEE, 0xDC));
+                SDL_FillRect(sheet, &cell,
+                             dark ? SDL_MapRGB(sheet->format, 0xE4, 0xDC, 0xC8)
+                                  : SDL_MapRGB(sheet->format, 0xF4, 0xEE, 0xDC));
             }
         SDL_Rect at{p.x, p.y, p.surface->w, p.surface->h};
         SDL_BlitSurface(p.surface, nullptr, sheet, &at);
         if (!p.label.empty() && font) {
-            if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, p.label.c_str(), SDL_Color{0x1F, 0x2A, 0x4D, 255})) {
+            if (SDL_Surface* text =
+                    TTF_RenderUTF8_Blended(font, p.label.c_str(), SDL_Color{0x1F, 0x2A, 0x4D, 255})) {
                 SDL_Rect under{p.x + (p.surface->w - text->w) / 2, p.y + p.surface->h + 3, text->w, text->h};
                 SDL_BlitSurface(text, nullptr, sheet, &under);
                 SDL_FreeSurface(text);

@@ -63,8 +63,9 @@ std::optional<double> HeadlessSurface::DifferenceFromPng(const std::filesystem::
     SDL_FreeSurface(loaded);
     if (!other || other->w != m_surface->w || other->h != m_surface->h) {
         if (error)
-            *error = other ? "'" + path.string() + "' is " + std::to_string(other->w) + " x " + std::to_string(other->h) +
-                                 ", the picture " + std::to_string(m_surface->w) + " x " + std::to_string(m_surface->h)
+            *error = other ? "'" + path.string() + "' is " + std::to_string(other->w) + " x " +
+                                 std::to_string(other->h) + ", the picture " + std::to_string(m_surface->w) +
+                                 " x " + std::to_string(m_surface->h)
                            : std::string("cannot convert '") + path.string() + "'";
         SDL_FreeSurface(other);
         return std::nullopt;
@@ -77,7 +78,8 @@ std::optional<double> HeadlessSurface::DifferenceFromPng(const std::filesystem::
                                                         static_cast<std::size_t>(y) * other->pitch);
         for (int x = 0; x < other->w; ++x) {
             for (int shift = 0; shift < 32; shift += 8) {
-                const int ca = static_cast<int>((a[x] >> shift) & 0xff), cb = static_cast<int>((b[x] >> shift) & 0xff);
+                const int ca = static_cast<int>((a[x] >> shift) & 0xff),
+                          cb = static_cast<int>((b[x] >> shift) & 0xff);
                 if (std::abs(ca - cb) > tolerance) {
                     ++differing;
                     break;

@@ -149,8 +149,9 @@ std::size_t Mixed(std::size_t h, std::initializer_list<std::size_t> parts) {
 }
 
 std::size_t HashOf(const KeyView& v) {
-    return Mixed(std::hash<std::string_view>{}(v.name), {std::size_t(v.kind), std::size_t(v.width),
-                                                          std::size_t(v.height), std::size_t(v.bold), std::size_t(v.rgb)});
+    return Mixed(std::hash<std::string_view>{}(v.name),
+                 {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height), std::size_t(v.bold),
+                  std::size_t(v.rgb)});
 }
 
 std::size_t HashOf(const LayoutKeyView& v) {
@@ -618,9 +619,11 @@ struct SdlDrawer::Impl {
             const PixelRect box = text::LineBox(*lines, i, item);
             // A mirrored text mirrors as one block about its rectangle's centre, each line with it.
             const float x = item.flipX ? 2 * pivot.x - box.x - static_cast<float>(cached->width) : box.x;
-            const SDL_FRect placed{x, box.y, static_cast<float>(cached->width), static_cast<float>(cached->height)};
+            const SDL_FRect placed{x, box.y, static_cast<float>(cached->width),
+                                   static_cast<float>(cached->height)};
             Tint(cached->texture, tint);
-            CopyPart(cached->texture, cached->width, cached->height, placed, visibleRight, degrees, pivot, item.flipX);
+            CopyPart(cached->texture, cached->width, cached->height, placed, visibleRight, degrees, pivot,
+                     item.flipX);
         }
     }
 

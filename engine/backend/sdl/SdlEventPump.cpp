@@ -27,7 +27,8 @@ Vec2 FromTouch(SdlWindow& window, float x, float y) {
     return {x * static_cast<float>(pixels.width), (1 - y) * static_cast<float>(pixels.height)};
 }
 
-void Handle(const SDL_Event& event, SdlWindow& window, Input& input, Display& display, Application& application) {
+void Handle(const SDL_Event& event, SdlWindow& window, Input& input, Display& display,
+            Application& application) {
     switch (event.type) {
         case SDL_QUIT:
             application.Quit();
@@ -67,25 +68,29 @@ void Handle(const SDL_Event& event, SdlWindow& window, Input& input, Display& di
             window.NotifyExposed();
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                 input.KeyDown(Key::Back);
             break;
         // Touches arrive as finger events; SDL's mouse copies of them are skipped so a tap counts once.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                const Vec2 p = FromWindowPoints(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                const Vec2 p = FromWindowPoints(window, static_cast<float>(event.button.x),
+                                                static_cast<float>(event.button.y));
                 input.PointerDown(p.x, p.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                const Vec2 p = FromWindowPoints(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                const Vec2 p = FromWindowPoints(window, static_cast<float>(event.button.x),
+                                                static_cast<float>(event.button.y));
                 input.PointerUp(p.x, p.y);
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                const Vec2 p = FromWindowPoints(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                const Vec2 p = FromWindowPoints(window, static_cast<float>(event.motion.x),
+                                                static_cast<float>(event.motion.y));
                 input.PointerMove(p.x, p.y);
             }
             break;
