@@ -126,9 +126,22 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+// What a path that is neither a file nor a folder is, in words.
+const char* KindOf(mode_t mode) {
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a loop of symbolic links";
+    return "not a file";
+}
+
+// Links followed before a chain is taken for a loop, as the kernel does.
+constexpr int kMaxLinkHops = 40;
+
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)), m_target(m_file) { Load(); }
 
 bool Preferences::IsValidKey(std::string_view key) {
     if (key.empty() || key.size() > kMaxKeyLength) return false;
@@ -201,10 +214,43 @@ std::filesystem::path Preferences::DefaultFile() {
     return DefaultFileFor(std::getenv("XDG_DATA_HOME"), home);
 }
 
+// Follows symbolic links hop by hop to the path they end at, so that a dangling link still names
+// where its target is to be made. A chain too long stays on a link, which Load refuses.
+void Preferences::ResolveTarget() {
+    std::filesystem::path path = m_file;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::vector<char> buffer(PATH_MAX + 1);
+        const auto length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) break;
+        const std::filesystem::path next(std::string(buffer.data(), static_cast<std::size_t>(length)));
+        path = next.is_absolute() ? next : FolderOf(path) / next;
+    }
+    m_target = path;
+}
+
+bool Preferences::RefuseIfNotAFile(mode_t mode) {
+    if (S_ISREG(mode) || S_ISDIR(mode)) return false;  // a folder is broken, and moved aside
+    if (!m_refused) {
+        std::cerr << "snailbrain: the preferences path " << m_file.string();
+        if (m_target != m_file) std::cerr << " (leading to " << m_target.string() << ")";
+        std::cerr
+            << " is " << KindOf(mode)
+            << ", not a file; it is left untouched and the preferences are kept in memory for this run\n";
+    }
+    m_refused = true;
+    return true;
+}
+
 void Preferences::Load() {
+    ResolveTarget();
+    // Never open anything but a file: opening a FIFO would block, and a device is not ours to judge.
+    if (struct stat found{}; ::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode))
+        return;
     RemoveStaleTemporaryFiles();
 
-    const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return;  // never written yet: empty preferences
         MoveCorruptFileAside("it cannot be opened: " + ErrorText(errno));
@@ -215,6 +261,9 @@ void Preferences::Load() {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         fault = "it cannot be examined: " + ErrorText(errno);
+    } else if (RefuseIfNotAFile(info.st_mode)) {  // swapped in since the look above
+        ::close(fd);
+        return;
     } else if (S_ISDIR(info.st_mode)) {
         fault = "it is a folder, not a file";
     } else if (info.st_size > kMaxFileBytes) {
@@ -246,13 +295,17 @@ void Preferences::Load() {
 }
 
 bool Preferences::MoveCorruptFileAside(const std::string& fault) {
-    const std::string base = m_file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    if (struct stat found{}; ::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode)) {
+        m_corruptFileInPlace = false;
+        return false;
+    }
+    const std::string base = m_target.string() + ".corrupt-" + std::to_string(std::time(nullptr));
     std::string aside = base;
     bool moved = false;
     int error = 0;
     // Two broken files within one second must both be kept: number the later ones.
     for (int attempt = 2; attempt <= 100; ++attempt) {
-        if (RenameWithoutReplacing(m_file.string(), aside)) {
+        if (RenameWithoutReplacing(m_target.string(), aside)) {
             moved = true;
             break;
         }
@@ -281,9 +334,9 @@ bool Preferences::MoveCorruptFileAside(const std::string& fault) {
 
 void Preferences::RemoveStaleTemporaryFiles() const {
     // Left by a write that was cut short (crash, power loss); the file itself is still whole.
-    const std::string prefix = m_file.filename().string() + kTemporarySuffix;
+    const std::string prefix = m_target.filename().string() + kTemporarySuffix;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(FolderOf(m_file), error), end; !error && it != end;
+    for (std::filesystem::directory_iterator it(FolderOf(m_target), error), end; !error && it != end;
          it.increment(error)) {
         const auto name = it->path().filename().string();
         if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
@@ -294,15 +347,17 @@ void Preferences::RemoveStaleTemporaryFiles() const {
 }
 
 bool Preferences::Write() {
+    // Not a file: reported when it was found, and never written.
+    if (m_refused) return false;
     // Writing over a broken file would destroy it; it was reported when it was found.
     if (m_corruptFileInPlace && !MoveCorruptFileAside("it could not be read earlier")) return false;
-    const auto folder = FolderOf(m_file);
+    const auto folder = FolderOf(m_target);
     if (!CreateFolders(folder)) {
         ReportWriteFailureOnce("create the folder " + folder.string(), errno);
         return false;
     }
 
-    std::string temporary = m_file.string() + kTemporarySuffix + "XXXXXX";
+    std::string temporary = m_target.string() + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         ReportWriteFailureOnce("create a temporary file in " + folder.string(), errno);
@@ -330,7 +385,13 @@ bool Preferences::Write() {
 
     if (s_beforeRenameForTests) s_beforeRenameForTests();
 
-    if (::rename(temporary.c_str(), m_file.c_str()) != 0) return abandon("rename the temporary file over it");
+    // Something other than a file put in its place meanwhile is refused, not replaced.
+    if (struct stat found{}; ::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), m_target.c_str()) != 0)
+        return abandon("rename the temporary file over it");
 
     // The rename itself is only durable once the folder is synced. Some file systems cannot sync a
     // folder (EINVAL); there is nothing more to do on those.

@@ -9,6 +9,13 @@
 // content goes to a temporary file in the same folder, which is synced and renamed over the old one,
 // so a crash or power loss leaves either the old file or the new one. A file that cannot be read or
 // parsed is moved aside (never deleted) and the game goes on with defaults.
+//
+// Only a regular file (or a missing one) is ever opened, renamed or replaced. A symbolic link is
+// followed: its final target is read and written, atomically, beside that target, and the link stays.
+// A device, FIFO or socket is refused with a message and left alone: the preferences then live in
+// memory for the run.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +42,11 @@ class Preferences {
     void DeleteAll();
 
     const std::filesystem::path& file() const { return m_file; }
+    // The file read and written: file() itself, or the final target when file() is a symbolic link.
+    const std::filesystem::path& target() const { return m_target; }
+    // True when the path names something that is not a file (a device, FIFO or socket): nothing is
+    // read from it or written to it.
+    bool refused() const { return m_refused; }
 
     // Keys are 1 to 64 characters of A-Z, a-z, 0-9, '_', '.' and '-'.
     static bool IsValidKey(std::string_view key);
@@ -51,6 +63,8 @@ class Preferences {
   private:
     using Values = std::map<std::string, std::int32_t, std::less<>>;
 
+    void ResolveTarget();
+    bool RefuseIfNotAFile(mode_t mode);
     void Load();
     bool Write();
     bool MoveCorruptFileAside(const std::string& fault);
@@ -59,6 +73,8 @@ class Preferences {
     void RemoveStaleTemporaryFiles() const;
 
     std::filesystem::path m_file;
+    std::filesystem::path m_target;
+    bool m_refused = false;
     Values m_values;
     // False when memory holds changes the file lacks (a failed write), so an unchanged SetInt retries.
     bool m_fileInSync = true;

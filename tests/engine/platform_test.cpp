@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,8 +10,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -312,6 +316,140 @@ TEST(Preferences, ReadOnlyFolderMakesSetIntFail) {
                                          "13: failure not reported exactly once";
     EXPECT_EQ(ReadFile(file), "# snailbrain preferences 1\na=1\n");
     EXPECT_EQ(FileNames(readOnly), std::vector<std::string>{"preferences.txt"});
+}
+
+// Paths that name something other than a file: each is refused with a message naming what it is, left
+// exactly as it was (nothing renamed, nothing written beside it), and the values live on in memory.
+// The device is reached through a link: were the fault back, the link would be moved aside, never the
+// system's own /dev/null, even for a test run as root.
+struct NotAFileCase {
+    const char* what;
+    // Makes the thing in `folder` and gives the path the game is given; empty to skip the case.
+    std::function<fs::path(const fs::path& folder)> make;
+    const char* kind;    // in the message
+    fs::file_type type;  // of the path itself, afterwards as before
+};
+
+TEST(Preferences, APathThatIsNotAFileIsRefusedAndLeftAlone) {
+    const std::vector<NotAFileCase> cases = {
+        {"a link to a character device",
+         [](const fs::path& folder) {
+             fs::create_symlink("/dev/null", folder / "preferences.txt");
+             return folder / "preferences.txt";
+         },
+         "a character device", fs::file_type::symlink},
+        {"a FIFO",
+         [](const fs::path& folder) {
+             const auto path = folder / "preferences.txt";
+             return ::mkfifo(path.c_str(), 0600) == 0 ? path : fs::path();
+         },
+         "a FIFO", fs::file_type::fifo},
+        {"a socket",
+         [](const fs::path& folder) {
+             const auto path = folder / "preferences.txt";
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (path.string().size() >= sizeof address.sun_path) return fs::path();
+             std::strcpy(address.sun_path, path.c_str());
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool bound =
+                 fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (fd >= 0) ::close(fd);  // the socket file stays
+             return bound ? path : fs::path();
+         },
+         "a socket", fs::file_type::socket},
+        {"a loop of links",
+         [](const fs::path& folder) {
+             fs::create_symlink("other", folder / "preferences.txt");
+             fs::create_symlink("preferences.txt", folder / "other");
+             return folder / "preferences.txt";
+         },
+         "loop", fs::file_type::symlink},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        const fs::path path = test.make(folder.path());
+        if (path.empty()) {
+            ADD_FAILURE() << "could not make " << test.what;
+            continue;
+        }
+        const auto before = FileNames(folder.path());
+
+        testing::internal::CaptureStderr();
+        Preferences preferences(path);
+        const bool stored = preferences.SetInt("vok_checkpoint", 1);
+        preferences.DeleteAll();
+        const bool storedAgain = preferences.SetInt("vok_music", 0);
+        const std::string message = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(preferences.refused());
+        EXPECT_FALSE(stored);
+        EXPECT_FALSE(storedAgain);
+        EXPECT_EQ(preferences.GetInt("vok_music", 1), 0) << "the value is kept in memory";
+        EXPECT_EQ(Count(message, "snailbrain:"), 1u) << message;
+        EXPECT_NE(message.find(test.kind), std::string::npos) << message;
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_EQ(fs::symlink_status(path).type(), test.type);
+        EXPECT_EQ(FileNames(folder.path()), before) << "nothing renamed or written in the folder";
+    }
+}
+
+// A link to the preferences (kept in a synced folder, say) is read and written through: the target
+// gets the new content, atomically beside it, and the link stays a link.
+struct LinkCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name in the folder -> where it points
+    std::string target;                                      // relative to the folder
+    bool targetExists;
+};
+
+TEST(Preferences, ASymbolicLinkIsWrittenThroughToItsTarget) {
+    const std::vector<LinkCase> cases = {
+        {"a relative link", {{"preferences.txt", "store/real.txt"}}, "store/real.txt", true},
+        {"a chain of two links",
+         {{"preferences.txt", "middle"}, {"middle", "store/real.txt"}},
+         "store/real.txt",
+         true},
+        {"a link whose target is not written yet",
+         {{"preferences.txt", "store/real.txt"}},
+         "store/real.txt",
+         false},
+        {"a link into a folder not made yet",
+         {{"preferences.txt", "later/real.txt"}},
+         "later/real.txt",
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        fs::create_directories(folder / "store");
+        if (test.targetExists)
+            WriteFile(folder / test.target, "# snailbrain preferences 1\nvok_checkpoint=1\n");
+        for (const auto& [name, to] : test.links) fs::create_symlink(to, folder / name);
+        const auto link = folder / "preferences.txt";
+
+        testing::internal::CaptureStderr();
+        {
+            Preferences preferences(link);
+            EXPECT_EQ(preferences.GetInt("vok_checkpoint"), test.targetExists ? 1 : 0);
+            EXPECT_TRUE(preferences.SetInt("vok_music", 0));
+            EXPECT_FALSE(preferences.refused());
+        }
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(message, "");
+
+        for (const auto& [name, to] : test.links) {
+            EXPECT_TRUE(fs::is_symlink(folder / name)) << name << " is no longer a link";
+            EXPECT_EQ(fs::read_symlink(folder / name), fs::path(to));
+        }
+        const std::string expected = std::string("# snailbrain preferences 1\n") +
+                                     (test.targetExists ? "vok_checkpoint=1\n" : "") + "vok_music=0\n";
+        EXPECT_EQ(ReadFile(folder / test.target), expected);
+        EXPECT_EQ(FileNames((folder / test.target).parent_path()), std::vector<std::string>{"real.txt"})
+            << "the temporary file sits beside the target and is gone";
+        EXPECT_EQ(Preferences(link).GetInt("vok_music", 1), 0);
+    }
 }
 
 TEST(Preferences, DefaultFileFollowsTheXdgRules) {
