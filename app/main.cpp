@@ -1,6 +1,7 @@
 // The snailbrain executable: reads the command line, runs the game in a window, or headless for a
 // screenshot or an automation script.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -43,6 +44,15 @@ struct CommandLine {
     std::exit(2);
 }
 
+// A path option's value: refused when empty, or when it names a folder where a file is wanted.
+std::string FilePath(const std::string& option, const std::string& path) {
+    if (path.empty()) Usage(option + " needs a file name, not an empty one");
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        Usage(option + " needs a file, and '" + path + "' is a folder");
+    return path;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -81,8 +91,9 @@ CommandLine Parse(int argc, char** argv) {
             line.runtime.headless = true;
         } else if (arg == "--assets") {
             line.runtime.assetsDir = value(i, "--assets");
+            if (line.runtime.assetsDir.empty()) Usage("--assets needs a folder, not an empty name");
         } else if (arg == "--prefs") {
-            line.runtime.preferencesFile = value(i, "--prefs");
+            line.runtime.preferencesFile = FilePath("--prefs", value(i, "--prefs"));
         } else if (arg == "--seed") {
             const std::string seed = value(i, "--seed");
             char* end = nullptr;
@@ -96,9 +107,9 @@ CommandLine Parse(int argc, char** argv) {
             if (seconds.empty() || *end || !(s >= 0) || s > 3600)
                 Usage("--screenshot takes SECONDS and FILE");
             line.screenshotSeconds = s;
-            line.screenshotFile = value(i, "--screenshot");
+            line.screenshotFile = FilePath("--screenshot", value(i, "--screenshot"));
         } else if (arg == "--script") {
-            line.script = value(i, "--script");
+            line.script = FilePath("--script", value(i, "--script"));
         } else {
             Usage("unknown option '" + arg + "'");
         }

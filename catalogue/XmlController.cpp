@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <map>
 #include <pugixml.hpp>
 
 #include "engine/platform/Resources.h"
@@ -11,6 +12,12 @@ namespace {
 
 // Each record has one button per answer; extra answers would have nowhere to show.
 constexpr std::size_t maxAnswers = 4;
+// Far more than any screen can show, even at the smallest size a text shrinks to (the shipped texts
+// are at most a few hundred bytes): a longer text is cut here, so that nothing downstream has to
+// measure, wrap or render megabytes.
+constexpr std::size_t maxTextBytes = 4096;
+// The largest number the question box shows whole.
+constexpr int largestLevelNumber = 9999;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -41,7 +48,25 @@ std::string DescribePosition(std::string_view text, std::ptrdiff_t offset) {
            std::to_string(end) + ")";
 }
 
-Level ReadLevel(const pugi::xml_node& element, std::string_view sourceName) {
+// How a record is named in warnings: by its number, and by its place when the number is no help.
+std::string RecordName(const Level& level, std::size_t index) {
+    const std::string place = "record " + std::to_string(index + 1);
+    if (level.levelNumber.empty()) return place;
+    return "level " + Quoted(level.levelNumber.substr(0, 40)) + " (" + place + ")";
+}
+
+// Cuts a text longer than any screen shows, between whole UTF-8 characters, and says so.
+void Bound(std::string& text, std::string_view what, const std::string& record, std::string_view sourceName) {
+    if (text.size() <= maxTextBytes) return;
+    const std::size_t length = text.size();
+    std::size_t cut = maxTextBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    std::cerr << "warning: " << sourceName << ": " << record << ": the " << what << " is " << length
+              << " bytes long, far more than a screen shows; it is cut to its first " << cut << " bytes\n";
+}
+
+Level ReadLevel(const pugi::xml_node& element, std::size_t index, std::string_view sourceName) {
     Level level;
     level.levelNumber = element.attribute("levelNumber").value();
     level.question = TextOf(element.child("Question"));
@@ -54,12 +79,61 @@ Level ReadLevel(const pugi::xml_node& element, std::string_view sourceName) {
         ++answersWritten;
         if (level.Answers.size() < maxAnswers) level.Answers.push_back(TextOf(answer));
     }
+    const std::string record = RecordName(level, index);
+    Bound(level.levelNumber, "level number", record, sourceName);
+    Bound(level.question, "question", record, sourceName);
+    Bound(level.extra, "extra text", record, sourceName);
+    Bound(level.correctAnswer, "winning code", record, sourceName);
+    Bound(level.solution, "solution", record, sourceName);
+    for (std::size_t i = 0; i < level.Answers.size(); ++i)
+        Bound(level.Answers[i], "answer " + std::to_string(i + 1), record, sourceName);
     if (answersWritten > maxAnswers) {
         std::cerr << "warning: " << sourceName << ": level " << Quoted(level.levelNumber) << " has "
                   << answersWritten << " answers; only the first " << maxAnswers
                   << " are kept, since there are only four answer buttons\n";
     }
     return level;
+}
+
+// The answer codes a player can give: -1 (a level's own trick, the back key), 0 (a trick of the
+// level loop) and the printed answers' 1 to n, written exactly as the game writes them.
+bool CanBeGiven(const Level& level) {
+    if (level.correctAnswer == "-1" || level.correctAnswer == "0") return true;
+    for (std::size_t i = 1; i <= level.Answers.size(); ++i) {
+        if (level.correctAnswer == std::to_string(i)) return true;
+    }
+    return false;
+}
+
+// Every record the game could open but never let a player win, or whose number cannot place it, is
+// named on stderr; the game still runs, so a designer can play the rest.
+void WarnAboutUnplayableRecords(const LevelsContainer& container, std::string_view sourceName) {
+    std::map<int, std::size_t> firstWithNumber;
+    for (std::size_t i = 0; i < container.Levels.size(); ++i) {
+        const Level& level = container.Levels[i];
+        const std::string record = RecordName(level, i);
+        auto warn = [&](const std::string& what) {
+            std::cerr << "warning: " << sourceName << ": " << record << " " << what << "\n";
+        };
+        if (level.levelNumber.empty()) {
+            warn("has no levelNumber attribute");
+        } else if (const auto number = ParseLevelNumber(level.levelNumber); !number) {
+            warn("has a levelNumber that is not a whole number");
+        } else if (*number < 1 || *number > largestLevelNumber) {
+            warn("has the number " + std::to_string(*number) + ", outside 1 to " +
+                 std::to_string(largestLevelNumber));
+        } else if (const auto [first, isNew] = firstWithNumber.try_emplace(*number, i); !isNew) {
+            warn("repeats the number of record " + std::to_string(first->second + 1));
+        }
+        if (level.Answers.empty()) warn("has no answers");
+        if (level.correctAnswer.empty()) {
+            warn("has no winning code, so it can never be won");
+        } else if (!CanBeGiven(level)) {
+            warn("has the winning code " + Quoted(level.correctAnswer.substr(0, 40)) +
+                 ", which no player can give (-1, 0, or an answer from 1 to " +
+                 std::to_string(level.Answers.size()) + "), so it can never be won");
+        }
+    }
 }
 
 }  // namespace
@@ -78,7 +152,12 @@ LevelsContainer XmlController::ReadXml(std::string_view path) {
 
     const auto file = resources->Locate(path);
     const std::string sourceName = file ? file->string() : std::string(path);
-    return ParseXml(*text, sourceName);
+    LevelsContainer container = ParseXml(*text, sourceName);
+    if (container.Levels.empty()) {
+        throw CatalogueError("the level catalogue " + Quoted(sourceName) +
+                             " has no levels: its <Levels> element holds no <Level> record");
+    }
+    return container;
 }
 
 LevelsContainer XmlController::ParseXml(std::string_view text, std::string_view sourceName) {
@@ -106,8 +185,9 @@ LevelsContainer XmlController::ParseXml(std::string_view text, std::string_view 
 
     LevelsContainer container;
     for (const pugi::xml_node element : levels.children("Level")) {
-        container.Levels.push_back(ReadLevel(element, sourceName));
+        container.Levels.push_back(ReadLevel(element, container.Levels.size(), sourceName));
     }
+    WarnAboutUnplayableRecords(container, sourceName);
     return container;
 }
 

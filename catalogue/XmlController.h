@@ -25,10 +25,13 @@ class XmlController {
     // Where text resources come from. The resources object must outlive every later load.
     static void UseResources(const engine::Resources* resources);
 
-    // Loads the text resource named `path` and reads it as a catalogue document.
+    // Loads the text resource named `path` and reads it as a catalogue document; one with no records
+    // cannot be played and is an error.
     static LevelsContainer ReadXml(std::string_view path);
 
-    // Reads a catalogue document from its text; `sourceName` names it in error messages.
+    // Reads a catalogue document from its text; `sourceName` names it in error messages. A text far
+    // longer than a screen shows is cut, and every record that can never be won, or whose number is
+    // missing, not a number, out of range or repeated, is named in a warning on stderr.
     static LevelsContainer ParseXml(std::string_view text, std::string_view sourceName);
 
     // Reads "Levels" and keeps it. On failure the error leaves here and nothing is stored.

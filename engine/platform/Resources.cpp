@@ -62,6 +62,16 @@ std::optional<std::string> Resources::LoadText(std::string_view name, std::strin
     const auto path = Locate(name);
     if (!path) {
         const std::string base(name);
+        // Something by that name that is not a file (a folder where the catalogue should be) is
+        // named as it is, not reported as missing.
+        for (const auto& candidate : {base + ".xml", base + ".txt", base}) {
+            std::error_code ignored;
+            const auto status = std::filesystem::status(m_assetsDir / candidate, ignored);
+            if (!std::filesystem::exists(status)) continue;
+            return fail("resource " + quoted + " at " + (m_assetsDir / candidate).string() + " is " +
+                        (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") +
+                        ", not a file");
+        }
         return fail("resource " + quoted + " not found in " + m_assetsDir.string() + " (looked for " + base +
                     ".xml, " + base + ".txt and " + base + ")");
     }

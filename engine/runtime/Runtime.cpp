@@ -128,6 +128,15 @@ int Runtime::RunWindowed() {
                   << "\n(try --headless --screenshot 2 menu.png)\n";
         return 1;
     }
+    // With no display, SDL falls back to a driver whose window no one sees: the game would run on
+    // unseen, answering nobody.
+    if (const std::string driver = sdl::SdlWindow::VideoDriver(); !sdl::SdlWindow::IsVisibleDriver(driver)) {
+        m_window.reset();
+        std::cerr << "snailbrain: cannot open a window: there is no display (SDL's video driver is \""
+                  << driver
+                  << "\"; is DISPLAY or WAYLAND_DISPLAY set?)\n(try --headless --screenshot 2 menu.png)\n";
+        return 1;
+    }
     const sdl::PixelSize pixels = m_window->pixelSize();
     m_display.width = pixels.width;
     m_display.height = pixels.height;

@@ -262,6 +262,107 @@ TEST_F(CatalogueTest, ReadingWithoutAResourceFolderIsAnError) {
 }
 
 // ------------------------------------------------------------------------------------------------
+// Records that cannot be played
+
+struct UnplayableCase {
+    const char* what;
+    std::string records;
+    std::vector<std::string> warningParts;  // empty: no warning at all
+};
+
+TEST_F(CatalogueTest, RecordsThatCannotBePlayedAreNamedInAWarning) {
+    const std::string two = "<Answer>a</Answer><Answer>b</Answer>";
+    const std::string recordWithNumber =
+        "<Level levelNumber=\"%\"><Answers>" + two + "</Answers><Correct>1</Correct></Level>";
+    auto numbered = [&](std::string_view number) {
+        std::string record = recordWithNumber;
+        return record.replace(record.find('%'), 1, number);
+    };
+    const std::vector<UnplayableCase> cases = {
+        {"playable records", Record(1, two, "2") + Record(2, two, "-1") + Record(3, two, "0"), {}},
+        {"no answers",
+         Record(1, two) + Record(2, ""),
+         {"level \"2\" (record 2) has no answers", "can never be won"}},
+        {"a code beyond the answers", Record(5, two, "3"), {"level \"5\"", "\"3\"", "from 1 to 2"}},
+        {"a code that is not a number", Record(5, two, "two"), {"level \"5\"", "\"two\"", "never be won"}},
+        {"a code written another way", Record(5, two, "01"), {"level \"5\"", "\"01\""}},
+        {"no code", Record(5, two, ""), {"level \"5\"", "no winning code"}},
+        {"a missing number",
+         Record(1, two) + "<Level><Answers>" + two + "</Answers><Correct>1</Correct></Level>",
+         {"record 2 has no levelNumber"}},
+        {"a number that is not a number",
+         numbered("seven"),
+         {"level \"seven\" (record 1)", "not a whole number"}},
+        {"a negative number", numbered("-3"), {"level \"-3\"", "outside 1 to"}},
+        {"a zero number", numbered("0"), {"level \"0\"", "outside 1 to"}},
+        {"a huge number", numbered("2000000000"), {"level \"2000000000\"", "outside 1 to"}},
+        {"a repeated number",
+         Record(1, two) + Record(2, two) + Record(1, two),
+         {"level \"1\" (record 3) repeats the number of record 1"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        testing::internal::CaptureStderr();
+        const auto container = Parse(Catalogue(test.records));
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(container.Levels.empty()) << "warned about, never dropped";
+        if (test.warningParts.empty()) {
+            EXPECT_EQ(warnings, "");
+        }
+        for (const auto& part : test.warningParts) {
+            EXPECT_NE(warnings.find(part), std::string::npos) << part << " in: " << warnings;
+            EXPECT_NE(warnings.find("test.xml"), std::string::npos) << warnings;
+        }
+    }
+}
+
+TEST_F(CatalogueTest, ATextLongerThanAnyScreenIsCutAtACharacterAndNamed) {
+    // A million two-byte characters: the cut must not split one.
+    std::string longText;
+    for (int i = 0; i < 1'000'000; ++i) longText += "\xC3\xA9";
+    testing::internal::CaptureStderr();
+    const auto container = Parse(Catalogue(
+        Record(1, "<Answer>" + longText + "</Answer>") + "<Level levelNumber=\"2\"><Question>" + longText +
+        "</Question><Answers><Answer>a</Answer></Answers><Correct>1</Correct>"
+        "<Solution>short</Solution></Level>"));
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(container.Levels.size(), 2u);
+    for (const std::string* text : {&container.Levels[0].Answers.at(0), &container.Levels[1].question}) {
+        EXPECT_GT(text->size(), 1000u);
+        EXPECT_LE(text->size(), 4096u);
+        EXPECT_EQ(text->size() % 2, 0u) << "cut inside a character";
+        EXPECT_EQ(*text, longText.substr(0, text->size()));
+    }
+    EXPECT_EQ(container.Levels[1].solution, "short");
+    EXPECT_NE(warnings.find("level \"1\" (record 1): the answer 1 is 2000000 bytes long"), std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("level \"2\" (record 2): the question is 2000000 bytes long"), std::string::npos)
+        << warnings;
+}
+
+TEST_F(CatalogueTest, AFileWithNoLevelsOrAFolderInItsPlaceIsRefused) {
+    struct FolderCase {
+        const char* folder;
+        const char* messagePart;
+    };
+    for (const auto& [folder, part] :
+         {FolderCase{"broken-empty", "has no levels"}, FolderCase{"broken-folder", "is a folder"}}) {
+        SCOPED_TRACE(folder);
+        const engine::Resources resources(kSourceDir + "/tests/data/" + folder);
+        XmlController::UseResources(&resources);
+        try {
+            XmlController::LoadLevels();
+            ADD_FAILURE() << "no CatalogueError";
+        } catch (const CatalogueError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(part), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string(folder) + "/Levels.xml"), std::string::npos) << message;
+        }
+        EXPECT_EQ(XmlController::LevelsNumber(), 0);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
 // Loading and the record count
 
 TEST_F(CatalogueTest, LevelsNumberIsZeroBeforeLoadingAndCountsAfter) {

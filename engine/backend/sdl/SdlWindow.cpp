@@ -38,6 +38,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     return window;
 }
 
+std::string SdlWindow::VideoDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
+bool SdlWindow::IsVisibleDriver(std::string_view driver) {
+    return !driver.empty() && driver != "dummy" && driver != "offscreen";
+}
+
 SdlWindow::~SdlWindow() {
     m_drawer.reset();  // its textures go before their renderer
     if (m_renderer) SDL_DestroyRenderer(m_renderer);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SdlLibraries.h"
@@ -33,6 +34,11 @@ class SdlWindow {
   public:
     // Starts SDL video and opens the window. Returns nothing and says why in *error when it cannot.
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error = nullptr);
+
+    // SDL's video driver ("x11", "wayland", ...), and whether it shows anything to a person: the
+    // "dummy" and "offscreen" drivers open windows that no one can see.
+    static std::string VideoDriver();
+    static bool IsVisibleDriver(std::string_view driver);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
