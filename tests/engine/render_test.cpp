@@ -427,6 +427,20 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
     }
 }
 
+TEST_F(RenderTest, ALongTextRendersOnlyTheLinesThatShow) {
+    // Ten thousand lines on a target 48 pixels high: a few of them can show.
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += "line " + std::to_string(i) + "\n";
+    for (const float top : {0.0f, -20000.0f}) {
+        SCOPED_TRACE("text top at " + std::to_string(top));
+        HeadlessSurface surface(64, 48, assetsDir);
+        surface.Draw(ListOf({With(TextItem(text, {0, top, 64, 200000}, 12, kGreen),
+                                  [](DrawItem& i) { i.vAlign = engine::render::VAlign::Top; })}));
+        EXPECT_GT(surface.stats().frame.texturesCreated, 0u);
+        EXPECT_LE(surface.stats().frame.texturesCreated, 10u) << "rendered lines that cannot show";
+    }
+}
+
 TEST_F(RenderTest, OnlyWhatShapesPixelsMakesNewTextures) {
     const DrawList base = ListOf(
         {SpriteItem(white, {0, 0, 16, 16}), SpriteItem(halves, {20, 0, 20, 10}),

@@ -610,9 +610,20 @@ struct SdlDrawer::Impl {
         const SDL_FPoint pivot = CenterOf(item.rect);
         const SDL_Color tint = bakeTextColour ? SDL_Color{255, 255, 255, color.a} : color;
         const std::string_view all = item.text;
+        // An unturned text's lines below the target or above it show nothing: they are neither rendered
+        // nor copied, so drawing costs what shows, however long the text.
+        const bool upright = degrees == 0;
+        const float clipTop = clipOn ? static_cast<float>(clipRect.y) : 0;
+        const float clipBottom =
+            clipOn ? static_cast<float>(clipRect.y + clipRect.h) : static_cast<float>(targetRect.h);
         for (std::size_t i = 0; i < lines->lines.size(); ++i) {
             const text::LineRun& run = lines->lines[i];
             if (run.begin == run.end) continue;
+            if (upright) {
+                const PixelRect box = text::LineBox(*lines, i, item);
+                if (box.y >= clipBottom) break;  // the lines run down the screen
+                if (box.y + box.h <= clipTop) continue;
+            }
             CachedTexture* cached =
                 LineTexture(item, all.substr(run.begin, run.end - run.begin), lines->pixels, color);
             if (!cached) return;
