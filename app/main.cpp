@@ -1,6 +1,9 @@
 // The snailbrain executable: reads the command line, runs the game in a window, or headless for a
 // screenshot or an automation script.
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -145,6 +148,12 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Rasters of sprites and texts are big, short-lived blocks. glibc raises its mmap threshold each time
+    // one is freed, after which they come from the heap and their memory is kept after the drawer lets them
+    // go; a fixed threshold returns it at once and keeps memory flat from level to level.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const CommandLine line = Parse(argc, argv);
     try {
         return Run(line);
