@@ -2,6 +2,9 @@
 // screenshot or an automation script.
 #include <cstdlib>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -156,6 +159,12 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Rasters of sprites and texts are big, short-lived blocks. glibc raises its mmap threshold each time
+    // one is freed, after which they come from the heap and their memory is kept after the drawer lets them
+    // go; a fixed threshold returns it at once and keeps memory flat from level to level.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const CommandLine line = Parse(argc, argv);
     try {
         return Run(line);

@@ -289,6 +289,15 @@ void ScriptConsole::AddBuiltIns() {
         if (count < 0) ScriptError("cannot run a negative number of frames");
         Frames(count);
     });
+    AddCommand("draw", "draw N", [this](const Call& call) {
+        call.NeedArguments(1, 1);
+        const int count = Integer(call.args[0]);
+        if (count < 0) ScriptError("cannot draw a negative number of frames");
+        for (int i = 0; i < count; ++i) {
+            Frames(1);
+            m_runtime.DrawFrame();
+        }
+    });
     const auto tapAt = [this](Vec2 at) {
         m_runtime.PointerDown(at);
         Frames(1);

@@ -106,6 +106,8 @@ sdl::HeadlessSurface& Runtime::DrawOffScreen() {
     return *m_surface;
 }
 
+const sdl::DrawStats* Runtime::offScreenStats() const { return m_surface ? &m_surface->stats() : nullptr; }
+
 bool Runtime::Screenshot(const std::filesystem::path& file, std::string* error) {
     return DrawOffScreen().SavePng(file, error);
 }

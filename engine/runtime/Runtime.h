@@ -24,6 +24,7 @@ class Component;
 class Input;
 class DrawListBuilder;
 namespace sdl {
+struct DrawStats;
 class SdlFonts;
 class SdlWindow;
 class HeadlessSurface;
@@ -80,6 +81,11 @@ class Runtime {
     std::optional<DrawnText> DrawnTextOf(const Component& text);
     // Measures with the drawer's font files, for questions about a DrawnText's layout (word boxes).
     text::TextMeasurer& textMeasurer();
+    // Draws the current frame off screen, as a window would show it, and writes nothing.
+    void DrawFrame() { DrawOffScreen(); }
+    // The off-screen drawer's counters (textures held, bytes); nothing before the first frame drawn off
+    // screen.
+    const sdl::DrawStats* offScreenStats() const;
     // Draws the current frame off screen and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     // Draws the current frame off screen and tells the share of its pixels that differ from a PNG

@@ -517,6 +517,36 @@ TEST_F(RenderTest, TexturesOfTextsNoLongerShownAreLetGo) {
         << "only the new text; the sprite shown all along is kept";
 }
 
+// Sprites 10 to 19 pixels square, one new size a frame, under a budget of three 16 x 16 rasters: the
+// least recently drawn go first, and what the frame shows is kept even over the budget.
+TEST_F(RenderTest, TexturesAreHeldWithinTheirBudgetInBytes) {
+    HeadlessSurface surface(64, 48, assetsDir);
+    constexpr std::size_t kRaster16 = 16 * 16 * 4;
+    surface.drawer().SetTextureBudget(3 * kRaster16);
+    for (int size = 10; size < 20; ++size) {
+        SCOPED_TRACE(size);
+        const float side = static_cast<float>(size);
+        surface.Draw(ListOf({SpriteItem(white, {0, 0, side, side})}));
+        EXPECT_LE(surface.stats().cachedBytes, 3 * kRaster16);
+    }
+    EXPECT_LE(surface.stats().peakCachedBytes, 3 * kRaster16);
+    surface.Draw(ListOf({SpriteItem(white, {0, 0, 19, 19})}));
+    EXPECT_EQ(surface.stats().frame.texturesCreated, 0u) << "the last drawn is still held";
+    surface.Draw(ListOf({SpriteItem(white, {0, 0, 10, 10})}));
+    EXPECT_EQ(surface.stats().frame.texturesCreated, 1u) << "the first drawn went to keep the budget";
+
+    // One frame of four big sprites: all four are on screen, so all four stay until the next frame.
+    const DrawList big = ListOf({SpriteItem(white, {0, 0, 30, 30}), SpriteItem(white, {0, 0, 31, 31}),
+                                 SpriteItem(white, {0, 0, 32, 32}), SpriteItem(white, {0, 0, 33, 33})});
+    surface.Draw(big);
+    EXPECT_EQ(surface.stats().cachedTextures, 4u);
+    EXPECT_EQ(surface.stats().cachedBytes, std::size_t{4} * (30 * 30 + 31 * 31 + 32 * 32 + 33 * 33));
+    surface.Draw(big);
+    EXPECT_EQ(surface.stats().frame.texturesCreated, 0u);
+    surface.Draw(ListOf({SpriteItem(white, {0, 0, 8, 8})}));
+    EXPECT_LE(surface.stats().cachedBytes, 3 * kRaster16) << "once off screen they are let go";
+}
+
 TEST_F(RenderTest, SavedPngHoldsThePicture) {
     HeadlessSurface surface(32, 16, assetsDir);
     surface.Draw(ListOf({SolidItem({0, 0, 16, 16}, kRed)}, 32, 16));

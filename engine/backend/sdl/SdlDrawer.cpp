@@ -33,7 +33,8 @@ using render::PixelRect;
 
 // A texture unused for this many drawn frames is let go (three seconds of steady 60 fps drawing)...
 constexpr std::uint64_t kKeepUnusedFrames = 180;
-// ...and no more than this many are kept at once, the least recently used going first.
+// ...and no more than this many are kept at once, nor more bytes than the budget, the least recently used
+// going first.
 constexpr std::size_t kMaxCachedTextures = 256;
 // A runaway size (a scale animation gone wrong) is capped rather than asked of the rasteriser: at most
 // twice the target's larger side, and never beyond this.
@@ -182,6 +183,9 @@ struct CachedTexture {
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully opaque: an unturned, unfaded copy needs no blending
     std::uint64_t lastUsedFrame = 0;
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
 };
 
 bool IsOpaque(const SDL_Surface* surface) {
@@ -273,6 +277,8 @@ struct SdlDrawer::Impl {
     SDL_Rect clipRect{};
     SDL_Rect targetRect{};  // the whole target, in pixels
     std::uint64_t frame = 0;
+    std::size_t textureBudget = kDefaultTextureBudget;
+    std::size_t cachedBytes = 0;
     DrawStats stats;
     std::vector<std::string> errors;
     std::unordered_set<std::string> reported;
@@ -326,6 +332,7 @@ struct SdlDrawer::Impl {
     void DestroyTextures() {
         for (auto& [key, cached] : textures) SDL_DestroyTexture(cached.texture);
         textures.clear();
+        cachedBytes = 0;
         if (whitePixel) SDL_DestroyTexture(whitePixel);
         whitePixel = nullptr;
     }
@@ -342,6 +349,7 @@ struct SdlDrawer::Impl {
     CachedTexture* Remember(const KeyView& key, SDL_Texture* texture, bool opaque = false) {
         CachedTexture cached{texture, 0, 0, opaque, frame};
         SDL_QueryTexture(texture, nullptr, nullptr, &cached.width, &cached.height);
+        cachedBytes += cached.bytes();
         return &textures.emplace(TextureKey(key), cached).first->second;
     }
 
@@ -638,16 +646,21 @@ struct SdlDrawer::Impl {
         }
     }
 
+    void Forget(decltype(textures)::iterator it) {
+        SDL_DestroyTexture(it->second.texture);
+        cachedBytes -= it->second.bytes();
+        textures.erase(it);
+    }
+
+    bool OverBudget() const { return textures.size() > kMaxCachedTextures || cachedBytes > textureBudget; }
+
     void EvictUnused() {
         for (auto it = textures.begin(); it != textures.end();) {
-            if (frame - it->second.lastUsedFrame >= kKeepUnusedFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
+            const auto next = std::next(it);
+            if (frame - it->second.lastUsedFrame >= kKeepUnusedFrames) Forget(it);
+            it = next;
         }
-        if (textures.size() > kMaxCachedTextures) {
+        if (OverBudget()) {
             std::vector<decltype(textures)::iterator> idle;  // never this frame's: they are on screen
             for (auto it = textures.begin(); it != textures.end(); ++it) {
                 if (it->second.lastUsedFrame != frame) idle.push_back(it);
@@ -655,9 +668,8 @@ struct SdlDrawer::Impl {
             std::sort(idle.begin(), idle.end(),
                       [](auto a, auto b) { return a->second.lastUsedFrame < b->second.lastUsedFrame; });
             for (auto it : idle) {
-                if (textures.size() <= kMaxCachedTextures) break;
-                SDL_DestroyTexture(it->second.texture);
-                textures.erase(it);
+                if (!OverBudget()) break;
+                Forget(it);
             }
         }
         std::erase_if(sizesWaiting, [this](const auto& waiting) { return waiting.second != frame; });
@@ -704,6 +716,11 @@ struct SdlDrawer::Impl {
         clipOn = false;
         EvictUnused();
         stats.cachedTextures = textures.size();
+        stats.cachedBytes = cachedBytes;
+        stats.shownBytes = 0;
+        for (const auto& [key, cached] : textures)
+            if (cached.lastUsedFrame == frame) stats.shownBytes += cached.bytes();
+        stats.peakCachedBytes = std::max(stats.peakCachedBytes, cachedBytes);
     }
 };
 
@@ -718,7 +735,12 @@ void SdlDrawer::ReleaseTextures() {
     m_impl->DestroyTextures();
     m_impl->CreateWhitePixel();
     m_impl->stats.cachedTextures = 0;
+    m_impl->stats.cachedBytes = 0;
 }
+
+void SdlDrawer::SetTextureBudget(std::size_t bytes) { m_impl->textureBudget = bytes; }
+
+std::size_t SdlDrawer::textureBudget() const { return m_impl->textureBudget; }
 
 const DrawStats& SdlDrawer::stats() const { return m_impl->stats; }
 

@@ -27,8 +27,16 @@ struct DrawStats {
     DrawCounters frame;  // during the last Draw
     DrawCounters total;  // since the drawer was made
     std::uint64_t framesDrawn = 0;
-    std::size_t cachedTextures = 0;  // sprite and text textures held after the last Draw
+    std::size_t cachedTextures = 0;   // sprite and text textures held after the last Draw
+    std::size_t cachedBytes = 0;      // their pixels, four bytes each, after the last Draw
+    std::size_t shownBytes = 0;       // of those, the ones the last Draw used
+    std::size_t peakCachedBytes = 0;  // the most cachedBytes has been after any Draw
 };
+
+// What the drawer keeps of sprites and texts between frames, in bytes of pixels. A frame's own textures
+// are always kept, so a frame that shows more than this holds more until it is gone. The busiest frame of
+// the game, at 1280 x 720, shows 11 MB (a full-window background and a level's pictures).
+inline constexpr std::size_t kDefaultTextureBudget = 8u << 20;
 
 class SdlDrawer {
   public:
@@ -43,6 +51,10 @@ class SdlDrawer {
 
     // Drops every cached texture, e.g. after the renderer reports its textures lost (device reset).
     void ReleaseTextures();
+
+    // The least recently drawn textures go, after each Draw, while more than `bytes` are held.
+    void SetTextureBudget(std::size_t bytes);
+    std::size_t textureBudget() const;
 
     // Off by default: every sprite is rasterised at the size it is shown, at once. On: while a sprite's
     // size keeps changing from frame to frame, the raster of its nearest size is stretched instead, and
