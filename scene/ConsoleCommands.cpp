@@ -2,6 +2,7 @@
 
 #include "engine/automation/ScriptConsole.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Graphic.h"
 #include "flow/GameController.h"
 
 namespace {
@@ -23,6 +24,24 @@ void AddGameCommands(engine::ScriptConsole& console) {
             engine::ScriptConsole::ScriptError("there is no level " + call.args[0] + " (the catalogue has " +
                                                std::to_string(game._allLevels.size()) + ")");
         game.GoToLevel(number);
+    });
+    console.AddExpectation("lives", "expect lives TEXT", [&console](const Call& call) {
+        // Lives never run out: the counter reads the same whether or not it is on screen.
+        call.NeedArguments(1, 1);
+        const engine::Text* text = console.Resolve("LivesText", true).GetComponent<engine::Text>();
+        if (!text) engine::ScriptConsole::ScriptError("LivesText shows no text");
+        if (text->text != call.args[0])
+            engine::ScriptConsole::ExpectationFailed("lives \"" + call.args[0] + "\"",
+                                                     "\"" + text->text + "\"");
+    });
+    console.AddExpectation("round-inside", "expect round-inside", [&console](const Call& call) {
+        // The level index never leaves the catalogue, whatever the player does.
+        call.NeedArguments(0, 0);
+        const GameController& game = Game(console);
+        const int count = static_cast<int>(game._allLevels.size());
+        if (game._currentRound < 0 || game._currentRound >= count)
+            engine::ScriptConsole::ExpectationFailed("a round from 0 to " + std::to_string(count - 1),
+                                                     std::to_string(game._currentRound));
     });
     console.AddExpectation("round", "expect round N", [&console](const Call& call) {
         call.NeedArguments(1, 1);

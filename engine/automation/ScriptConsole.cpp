@@ -1,8 +1,11 @@
 #include "engine/automation/ScriptConsole.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <istream>
 #include <ostream>
@@ -10,6 +13,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -386,6 +390,27 @@ void ScriptConsole::AddBuiltIns() {
         std::string error;
         if (!m_runtime.Screenshot(call.args[0], &error)) ScriptError("cannot write the screenshot: " + error);
     });
+    AddCommand("swipe", "swipe X1 Y1 X2 Y2 [SECONDS]", [this](const Call& call) {
+        call.NeedArguments(4, 5);
+        const Vec2 from = CanvasToScreen({Number(call.args[0]), Number(call.args[1])});
+        const Vec2 to = CanvasToScreen({Number(call.args[2]), Number(call.args[3])});
+        Drag(from, to, call.args.size() == 5 ? Number(call.args[4]) : 0.15f);
+    });
+    AddCommand("settle", "settle SECONDS", [this](const Call& call) {
+        // The input gate closes during banners and transitions; once the player stops, it must open
+        // again within a bounded time, or the game is stuck.
+        call.NeedArguments(1, 1);
+        const float seconds = Number(call.args[0]);
+        if (seconds < 0) ScriptError("cannot settle for a negative time");
+        const int limit = static_cast<int>(std::ceil(seconds / kFrame - 1e-4));
+        int waited = 0;
+        while (!InputOn() && waited < limit && !m_quit) {
+            Frames(1);
+            ++waited;
+        }
+        if (!InputOn() && !m_quit)
+            ExpectationFailed("input on within " + call.args[0] + " s of quiet", "still off");
+    });
     AddCommand("quit", "quit", [this](const Call&) {
         m_quit = true;
         m_quitCommanded = true;
@@ -424,15 +449,12 @@ void ScriptConsole::AddBuiltInExpectations() {
     });
     AddExpectation("input", "expect input on|off", [this](const Call& call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off")) call.UsageError();
-        bool on = false, found = false;
-        m_runtime.scene().ForEachObject([&](GameObject& object) {
-            if (!found && object.GetComponent<EventSystem>()) {
-                found = true;
-                on = object.activeInHierarchy();
-            }
-        });
-        if (!found) ScriptError("the scene has no input-event dispatcher");
+        const bool on = InputOn();
         if (on != (call.args[0] == "on")) ExpectationFailed("input " + call.args[0], on ? "on" : "off");
+    });
+    AddExpectation("preferences", "expect preferences load", [this](const Call& call) {
+        if (call.args.size() != 1 || call.args[0] != "load") call.UsageError();
+        ExpectPreferencesLoad();
     });
 
     AddObjectExpectation("active", "expect SELECTOR active", [this](const Call& call) {
@@ -520,6 +542,37 @@ void ScriptConsole::RunLine(const std::string& line) {
     if (!row) ScriptError("unknown command '" + command + "'");
     const std::string noSelector;
     row->run(Call{command, args, noSelector, row->usage});
+}
+
+bool ScriptConsole::InputOn() const {
+    bool on = false, found = false;
+    m_runtime.scene().ForEachObject([&](GameObject& object) {
+        if (!found && object.GetComponent<EventSystem>()) {
+            found = true;
+            on = object.activeInHierarchy();
+        }
+    });
+    if (!found) ScriptError("the scene has no input-event dispatcher");
+    return on;
+}
+
+void ScriptConsole::ExpectPreferencesLoad() {
+    // Loads a copy, so that a broken file is moved aside there and the game's own file is untouched.
+    namespace fs = std::filesystem;
+    const fs::path file = m_runtime.preferences().file();
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) return;  // never written: nothing to load
+    const fs::path folder =
+        fs::temp_directory_path() / ("snailbrain-prefs-check-" + std::to_string(::getpid()));
+    fs::remove_all(folder, error);
+    fs::create_directories(folder, error);
+    const fs::path copy = folder / "preferences.txt";
+    if (!fs::copy_file(file, copy, error))
+        ExpectationFailed("preferences that load", "a file that cannot be copied: " + error.message());
+    { Preferences loaded(copy); }
+    const bool whole = fs::exists(copy, error);
+    fs::remove_all(folder, error);
+    if (!whole) ExpectationFailed("preferences that load", "a broken file (" + file.string() + ")");
 }
 
 void ScriptConsole::Expect(const std::vector<std::string>& args) {

@@ -108,6 +108,8 @@ class ScriptConsole {
     void Expect(const std::vector<std::string>& args);
     void ExpectOver(const Call& call);
     void ExpectFits(const Call& call);
+    bool InputOn() const;
+    void ExpectPreferencesLoad();
 
     Runtime& m_runtime;
     std::ostream& m_out;
