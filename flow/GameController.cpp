@@ -132,7 +132,7 @@ const char* GameController::AnimationKindOfCurrentLevel() const {
     return level && level->correctAnswer == "-1" ? "image" : "normal";
 }
 
-void GameController::OutcomeManager() { StartCoroutine(Outcome()); }
+void GameController::OutcomeManager() { StartCoroutine("Outcome", Outcome()); }
 
 void GameController::VictoryManager() { StartCoroutine(Victory()); }
 
@@ -177,6 +177,14 @@ void GameController::GoToLevel(int number) {
                                           _allLevels.size(), ")"));
         return;
     }
+    // A jump in the middle of a won level's transition replaces it: the transition would otherwise
+    // move on once more when its wait ends, and keep input off until then.
+    const bool inTransition = m_rightAnswerInProgress;
+    if (inTransition) {
+        StopCoroutine("Outcome");
+        m_rightAnswerInProgress = false;
+        m_uiController->EnableButtons();
+    }
     m_levelsController->CheckOutLevel();
     m_levelsController->FinishLeaving();
     _currentRound = number - 2;
@@ -188,6 +196,11 @@ void GameController::GoToLevel(int number) {
         if (!answer) continue;
         answer->SetActive(printed);
         answer->transform().localScale = {1, 1, 1};
+    }
+    // The transition's exit clips were playing: its entry clips take over, as they would have.
+    if (inTransition) {
+        m_uiController->UILevels("top", true);
+        m_uiController->UILevels(AnimationKindOfCurrentLevel(), true);
     }
 }
 

@@ -91,6 +91,14 @@ TEST(Console, SceneObjectsAreDescribedAndCheckedByWorldPositionAndColliderBox) {
     EXPECT_EQ(h.console->Run(off, "t"), engine::ScriptConsole::kExpectationFailed);
 }
 
+TEST(Console, AGotoDuringAWonLevelsTransitionReplacesItAndMovesOnOnlyOnce) {
+    GameHarness h;
+    h.StartGame();
+    // The first level is won; its transition waits 0.35 s before it would move on.
+    h.Run("tap FirstAnswer\nexpect sound nextLevelSound\ngoto 32\nwait 1\nexpect round 31\nexpect input on");
+    h.Run("tap FourAnswer\nexpect sound nextLevelSound\nwait 1\nexpect round 32");  // and it plays on
+}
+
 TEST(Console, HelpListsEveryCommandAndExpectationWithItsUsageTheGamesOwnToo) {
     GameHarness h;
     // A new check is one row: here one a level designer might add for a script of their own.
