@@ -51,10 +51,10 @@ bool WindowLoop::Frame(Wait wait) {
     }
     const int events = m_window->PumpEvents(m_runtime.input(), m_runtime.display(), application, waitMs);
     const auto now = Clock::now();
-    // Woken early: a running game handles the event in the frame that is due; a still one steps at
-    // once, since no frame is due.
-    if (now + std::chrono::microseconds(500) < due && (!m_still || events == 0))
-        return !application.quitRequested();
+    // Early: a running game handles an event in the frame that is due (a browser, pacing the frames
+    // itself, steps at every call); a still one steps at once for an event, since no frame is due.
+    const bool early = now + std::chrono::microseconds(500) < due;
+    if (early && (m_still ? events == 0 : wait == Wait::UntilDue)) return !application.quitRequested();
     double seconds = std::chrono::duration<double>(now - m_last).count();
     if (m_still) {
         // The frames slept through had nothing to do: game time moves over them and the step that

@@ -1,11 +1,13 @@
 // When a scene has nothing to do until an input or a due time, which the window loop sleeps through:
-// what keeps a scene busy, when its next timed sequence or delayed call falls due, and that skipping
-// the quiet time runs what falls due as frames would have.
+// what keeps a scene busy, when its next timed sequence or delayed call falls due, that skipping the
+// quiet time runs what falls due as frames would have, and that the loop stops stepping a still scene.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/runtime/Backend.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/WindowLoop.h"
 #include "tests/support/SceneHarness.h"
 
 using engine::Behaviour;
@@ -252,4 +257,78 @@ TEST(StillScene, AColliderMovedSinceTheLastFixedStepKeepsTheSceneBusyUntilAStepH
     EXPECT_EQ(UntilDue(h.scene), 0);
     h.Frames(2);
     EXPECT_EQ(UntilDue(h.scene), kNever);
+}
+
+namespace {
+
+// A window that shows nothing: counts what it is asked, and hands the loop the events a test gives it.
+struct FakeWindow final : engine::Window {
+    int presented = 0;
+    int pendingMoves = 0;
+    engine::render::DrawList last;
+    int PumpEvents(engine::Input& input, engine::Display&, engine::Application&, int) override {
+        const int events = pendingMoves;
+        for (; pendingMoves > 0; --pendingMoves) input.PointerMove(1, 1);
+        return events;
+    }
+    bool Present(const engine::render::DrawList& list) override {
+        if (presented > 0 && list == last) return false;
+        last = list;
+        ++presented;
+        return true;
+    }
+    bool needsRefresh() const override { return false; }
+    int pixelWidth() const override { return 1280; }
+    int pixelHeight() const override { return 720; }
+};
+
+struct FakeBackend final : engine::Backend {
+    FakeWindow* window = nullptr;
+    std::unique_ptr<engine::Window> OpenWindow(const engine::WindowSettings&, std::string*) override {
+        auto made = std::make_unique<FakeWindow>();
+        window = made.get();
+        return made;
+    }
+    std::unique_ptr<engine::OffscreenSurface> OpenOffscreen(int, int, const std::filesystem::path&) override {
+        return nullptr;
+    }
+    std::unique_ptr<engine::TextFonts> OpenFonts() override { return nullptr; }
+    std::unique_ptr<engine::AudioDevice> OpenAudio() override { return nullptr; }
+    engine::Application::Launcher Launcher() override { return {}; }
+};
+
+}  // namespace
+
+// Driven as a browser drives it, a turn never waits, so whether it steps is told by the frame count.
+TEST(StillWindowLoop, AStillSceneIsNotSteppedUntilAnEventComesAndABusyOneIsSteppedEveryTurn) {
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "a component with its own update" : "nothing to do");
+        engine::RuntimeOptions options;
+        options.silent = true;
+        options.assetsDir = SNAILBRAIN_SOURCE_DIR "/tests/data/plain3";
+        options.preferencesFile = std::filesystem::temp_directory_path() / "snailbrain-still-loop-prefs.txt";
+        auto backend = std::make_unique<FakeBackend>();
+        FakeBackend& fake = *backend;
+        engine::Runtime runtime(options, std::move(backend));
+        runtime.scene().RegisterScene("Still", [busy](Scene& s) {
+            engine::GameObject& o = s.CreateObject("o");
+            if (busy) o.AddComponent<Busy>();
+        });
+        runtime.scene().LoadScene("Still");
+        engine::WindowLoop loop(runtime);
+        ASSERT_TRUE(loop.Open());
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
+        EXPECT_EQ(loop.still(), !busy);
+
+        const std::uint64_t frames = runtime.scene().time().frameCount;
+        for (int i = 0; i < 5; ++i) loop.Frame(engine::WindowLoop::Wait::Never);
+        EXPECT_EQ(runtime.scene().time().frameCount - frames, busy ? 5u : 0u);
+
+        fake.window->pendingMoves = 1;
+        loop.Frame(engine::WindowLoop::Wait::Never);
+        EXPECT_EQ(runtime.scene().time().frameCount - frames, busy ? 6u : 1u)
+            << "an event is stepped at once";
+        EXPECT_EQ(fake.window->presented, 1) << "nothing changed on screen";
+        std::filesystem::remove(options.preferencesFile);
+    }
 }
