@@ -148,10 +148,10 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: floor [--svg FILE] [--font FILE] [--background FILE] [--window] [--frames N] [--png FILE] "
-            "[--idle]\n");
+        std::fprintf(stderr,
+                     "usage: floor [--svg FILE] [--font FILE] [--background FILE] [--window] [--frames N] "
+                     "[--png FILE] "
+                     "[--idle]\n");
         return 2;
     }
     if (SDL_Init(options.window ? SDL_INIT_VIDEO : 0) != 0) return Fail("cannot start SDL", SDL_GetError());

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -234,6 +235,10 @@ std::string Shortened(const std::string& text) {
     return text.substr(0, cut) + "...";
 }
 
+constexpr const char* kUnusableRect = "snailbrain: an item with an unusable rectangle is skipped";
+constexpr const char* kNoSprite = "snailbrain: a sprite item without a sprite is skipped";
+constexpr const char* kTooLargeToTurn = "snailbrain: an item too large to turn is skipped";
+
 std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
 
 // Rasterising is the one heavy thing a drawer does; a few threads are enough for a screen's pictures.
@@ -269,7 +274,7 @@ struct SdlDrawer::Impl {
     SDL_Texture* whitePixel = nullptr;  // tinted and stretched for rotated solids
     std::unordered_map<TextureKey, CachedTexture, KeyHash, KeyEqual> textures;
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svgSources;  // file bytes by path
-    std::unordered_set<std::string> brokenSprites;            // reported once, never tried again
+    std::unordered_set<std::string> brokenSprites;  // reported once, never tried again
     std::unordered_map<LayoutKey, CachedLayout, KeyHash, KeyEqual> layouts;
     std::string lineText;  // one line of a text, NUL-terminated for SDL_ttf
 
@@ -289,6 +294,9 @@ struct SdlDrawer::Impl {
     DrawStats stats;
     std::vector<std::string> errors;
     std::unordered_set<std::string> reported;
+    // SNAILBRAIN_DRAW_TIMES=FILE: every Draw appends a line "frame microseconds textures-made" to FILE, for
+    // bench/window-frames, which looks for frames that take too long in a real window.
+    std::FILE* drawTimes = nullptr;
 
     Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
         : renderer(r),
@@ -306,11 +314,14 @@ struct SdlDrawer::Impl {
         }
         CreateWhitePixel();
         workers = std::make_unique<RasterWorkers>(RasterThreads(), RasterCacheFolder());
+        if (const char* file = std::getenv("SNAILBRAIN_DRAW_TIMES"); file && *file)
+            drawTimes = std::fopen(file, "a");
     }
 
     ~Impl() {
         workers.reset();  // before the surfaces it may still hand over
         DestroyTextures();
+        if (drawTimes) std::fclose(drawTimes);
     }
 
     void Report(std::string message) {
@@ -412,8 +423,8 @@ struct SdlDrawer::Impl {
     }
 
     static KeyView SpriteKey(const render::Sprite& sprite, const SpriteSize& size) {
-        return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false, 0xFFFFFF,
-                size.width, size.height};
+        return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false,
+                0xFFFFFF,         size.width,  size.height};
     }
 
     SpriteSize SizeOf(const DrawItem& item) const {
@@ -439,16 +450,15 @@ struct SdlDrawer::Impl {
         if (brokenSprites.contains(sprite.path)) return false;
         std::shared_ptr<const std::string> source = SvgSource(sprite.path);
         if (!source) return false;
-        pending.emplace(TextureKey(key),
-                        workers->Submit({.path = sprite.path,
-                                         .source = std::move(source),
-                                         .nativeSize = sprite.nativeSize,
-                                         .rasterWidth = size.rasterWidth,
-                                         .rasterHeight = size.rasterHeight,
-                                         .width = size.width,
-                                         .height = size.height,
-                                         .maxRasterWidth = maxRasterWidth,
-                                         .maxRasterHeight = maxRasterHeight}));
+        pending.emplace(TextureKey(key), workers->Submit({.path = sprite.path,
+                                                          .source = std::move(source),
+                                                          .nativeSize = sprite.nativeSize,
+                                                          .rasterWidth = size.rasterWidth,
+                                                          .rasterHeight = size.rasterHeight,
+                                                          .width = size.width,
+                                                          .height = size.height,
+                                                          .maxRasterWidth = maxRasterWidth,
+                                                          .maxRasterHeight = maxRasterHeight}));
         return true;
     }
 
@@ -556,10 +566,9 @@ struct SdlDrawer::Impl {
         SDL_FRect part{dest.x, dest.y, visibleWidth, dest.h};
         // The software renderer allocates a surface the size of a stretched or turned copy, so a giant
         // item (a zoom overshooting) could ask for gigabytes: giant copies are cut down to what can show.
-        const float copyLimit = 2.0f * static_cast<float>(std::max(maxRasterWidth, maxRasterHeight));
-        if (part.w > copyLimit || part.h > copyLimit) {
+        if (part.w > CopyLimit() || part.h > CopyLimit()) {
             if (degrees != 0) {
-                Report("snailbrain: an item too large to turn is skipped");
+                Report(kTooLargeToTurn);
                 return;
             }
             if (!CropToVisible(part, source, flipX)) return;
@@ -637,7 +646,7 @@ struct SdlDrawer::Impl {
 
     void DrawSprite(const DrawItem& item) {
         if (!item.sprite) {
-            Report("snailbrain: a sprite item without a sprite is skipped");
+            Report(kNoSprite);
             return;
         }
         const SDL_Color color = ToSdl(item.color);
@@ -728,6 +737,19 @@ struct SdlDrawer::Impl {
         fonts.CloseUnused(kKeepUnusedFrames);
     }
 
+    float CopyLimit() const { return 2.0f * static_cast<float>(std::max(maxRasterWidth, maxRasterHeight)); }
+
+    // An item hidden below a cover is not drawn, but a misuse in it is still told, as if it were drawn.
+    void ReportMisuse(const DrawItem& item) {
+        if (!IsSane(item.rect)) {
+            Report(kUnusableRect);
+        } else if (item.kind == DrawKind::Sprite && !item.sprite) {
+            Report(kNoSprite);
+        } else if (Rotation(item) != 0 && std::max(item.rect.w, item.rect.h) > CopyLimit()) {
+            Report(kTooLargeToTurn);
+        }
+    }
+
     // True when the item would be a sprite copied unturned and unfaded over every pixel of the target.
     bool CouldCoverTarget(const DrawItem& item) const {
         if (item.kind != DrawKind::Sprite || !item.sprite || item.clipped || Rotation(item) != 0 ||
@@ -766,6 +788,19 @@ struct SdlDrawer::Impl {
     }
 
     void Draw(const render::DrawList& list) {
+        const auto start = std::chrono::steady_clock::now();
+        DrawFrame(list);
+        if (drawTimes) {
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+            std::fprintf(drawTimes, "%llu %lld %llu\n", static_cast<unsigned long long>(frame),
+                         static_cast<long long>(micros.count()),
+                         static_cast<unsigned long long>(stats.frame.texturesCreated));
+            std::fflush(drawTimes);
+        }
+    }
+
+    void DrawFrame(const render::DrawList& list) {
         frame = ++stats.framesDrawn;
         fonts.SetTick(frame);
         stats.frame = {};
@@ -781,6 +816,7 @@ struct SdlDrawer::Impl {
         // menu's) is hidden: it is neither cleared nor drawn.
         RequestShown(list, LastPossibleCover(list));
         const std::size_t first = FirstVisibleItem(list);
+        for (std::size_t i = 0; i < first; ++i) ReportMisuse(list.items[i]);
         if (first == 0) {
             const SDL_Color clear = ToSdl(list.clearColor);
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -789,7 +825,7 @@ struct SdlDrawer::Impl {
         for (std::size_t i = first; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
             if (!IsSane(item.rect)) {
-                Report("snailbrain: an item with an unusable rectangle is skipped");
+                Report(kUnusableRect);
                 continue;
             }
             if (!ApplyClip(item)) continue;

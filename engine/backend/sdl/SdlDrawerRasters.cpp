@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine::sdl {
 
@@ -112,8 +112,9 @@ void WriteCached(const std::filesystem::path& file, const SDL_Surface* surface, 
         header.opaque = opaque ? 1 : 0;
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
         for (int y = 0; y < surface->h; ++y)
-            out.write(static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                      static_cast<std::streamsize>(surface->w) * 4);
+            out.write(
+                static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                static_cast<std::streamsize>(surface->w) * 4);
         if (!out.flush()) {
             out.close();
             std::filesystem::remove(part, ec);
@@ -137,7 +138,8 @@ std::string RasterCacheName(const RasterRequest& request) {
     char name[160];
     std::snprintf(name, sizeof name, "%016llx-%dx%d-%dx%d-%u.%u.%u.raster",
                   static_cast<unsigned long long>(Fnv1a(*request.source)), request.rasterWidth,
-                  request.rasterHeight, request.width, request.height, image->major, image->minor, image->patch);
+                  request.rasterHeight, request.width, request.height, image->major, image->minor,
+                  image->patch);
     return name;
 }
 
@@ -189,7 +191,8 @@ struct RasterWorkers::Job {
     ~Job() { SDL_FreeSurface(raster.surface); }  // a raster no one took
 };
 
-RasterWorkers::RasterWorkers(unsigned threads, std::filesystem::path cacheDir) : m_cacheDir(std::move(cacheDir)) {
+RasterWorkers::RasterWorkers(unsigned threads, std::filesystem::path cacheDir)
+    : m_cacheDir(std::move(cacheDir)) {
     for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
 }
 

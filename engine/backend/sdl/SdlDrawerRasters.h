@@ -21,11 +21,11 @@ struct SDL_Surface;
 namespace engine::sdl {
 
 struct RasterRequest {
-    std::string path;                            // the sprite's path, for messages
-    std::shared_ptr<const std::string> source;   // the SVG file's bytes
-    Vec2 nativeSize;                             // the SVG's declared size; zero when unknown
-    int rasterWidth = 0, rasterHeight = 0;       // the size the picture is rasterised to cover
-    int width = 0, height = 0;                   // the surface's size (the raster brought to it)
+    std::string path;                             // the sprite's path, for messages
+    std::shared_ptr<const std::string> source;    // the SVG file's bytes
+    Vec2 nativeSize;                              // the SVG's declared size; zero when unknown
+    int rasterWidth = 0, rasterHeight = 0;        // the size the picture is rasterised to cover
+    int width = 0, height = 0;                    // the surface's size (the raster brought to it)
     int maxRasterWidth = 0, maxRasterHeight = 0;  // the largest raster the target may have
 };
 
