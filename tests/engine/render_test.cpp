@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -727,6 +728,25 @@ TEST(RasterCacheName, FollowsTheBytesAndBothSizes) {
         c.change(changed);
         EXPECT_EQ(engine::sdl::RasterCacheName(changed) == engine::sdl::RasterCacheName(base), c.sameName);
     }
+}
+
+TEST(RasterCachePrune, TheFilesUsedLongestAgoGoOnceTheFolderIsOverItsSize) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("snailbrain_raster_prune_test_" + std::to_string(getpid()));
+    fs::create_directories(dir / "ab");
+    const auto now = fs::file_time_type::clock::now();
+    for (int i = 0; i < 8; ++i) {  // eight files of 100 bytes, file 0 used longest ago
+        const fs::path file = dir / "ab" / ("r" + std::to_string(i) + ".raster");
+        std::ofstream(file) << std::string(100, 'x');
+        fs::last_write_time(file, now - std::chrono::minutes(10 - i));
+    }
+    engine::sdl::PruneRasterCache(dir, 800);
+    EXPECT_TRUE(fs::exists(dir / "ab" / "r0.raster")) << "within its size, nothing goes";
+    engine::sdl::PruneRasterCache(dir, 400);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(fs::exists(dir / "ab" / ("r" + std::to_string(i) + ".raster")), i >= 5)
+            << i << ": over 400 bytes, the oldest go until 300 are left";
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +135,33 @@ std::uint64_t Fnv1a(std::string_view bytes) {
 
 }  // namespace
 
+// Oldest written (or read) first, down to three quarters of the limit, once the folder holds more.
+void PruneRasterCache(const std::filesystem::path& dir, std::uintmax_t limit) {
+    struct File {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size;
+        std::filesystem::path path;
+    };
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        File file{it->last_write_time(fileError), it->file_size(fileError), it->path()};
+        if (fileError) continue;
+        total += file.size;
+        files.push_back(std::move(file));
+    }
+    if (total <= limit) return;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time < b.time; });
+    for (const File& file : files) {
+        if (total <= limit / 4 * 3) break;
+        if (std::filesystem::remove(file.path, ec)) total -= file.size;
+    }
+}
+
 std::string RasterCacheName(const RasterRequest& request) {
     const SDL_version* image = IMG_Linked_Version();
     char name[160];
@@ -158,6 +187,8 @@ Raster MakeRaster(const RasterRequest& request, const std::filesystem::path& cac
         file = CacheFile(cacheDir, request);
         if ((result.surface = ReadCached(file, request, result.opaque))) {
             result.fromDisk = true;
+            std::error_code ec;  // read now: among the last to go when the folder is pruned
+            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
             return result;
         }
     }
@@ -193,6 +224,9 @@ struct RasterWorkers::Job {
 
 RasterWorkers::RasterWorkers(unsigned threads, std::filesystem::path cacheDir)
     : m_cacheDir(std::move(cacheDir)) {
+    // The folder is kept to its size once a run, by a worker, before it rasterises anything.
+    static std::atomic<bool> pruned{false};
+    m_pruneDue = !m_cacheDir.empty() && threads > 0 && !pruned.exchange(true);
     for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
 }
 
@@ -244,8 +278,15 @@ Raster RasterWorkers::Take(const Ticket& ticket) {
 void RasterWorkers::Work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        m_wake.wait(lock, [this] { return m_stopping || m_pruneDue || !m_queue.empty(); });
         if (m_stopping) return;
+        if (m_pruneDue) {
+            m_pruneDue = false;
+            lock.unlock();
+            PruneRasterCache(m_cacheDir, kRasterCacheLimit);
+            lock.lock();
+            continue;
+        }
         Ticket job = std::move(m_queue.front());
         m_queue.pop_front();
         job->started = true;

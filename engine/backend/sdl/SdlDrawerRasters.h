@@ -20,6 +20,13 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
+// The most the cache folder holds: beyond it, the rasters written or read longest ago go (a background at
+// 1280 x 720 is 3.7 MB).
+inline constexpr std::uintmax_t kRasterCacheLimit = 64u << 20;
+
+// Keeps `dir` within `limit` bytes, the files written or read longest ago going first.
+void PruneRasterCache(const std::filesystem::path& dir, std::uintmax_t limit);
+
 struct RasterRequest {
     std::string path;                             // the sprite's path, for messages
     std::shared_ptr<const std::string> source;    // the SVG file's bytes
@@ -75,6 +82,7 @@ class RasterWorkers {
     std::condition_variable m_done;  // a job finished
     std::deque<Ticket> m_queue;
     bool m_stopping = false;
+    bool m_pruneDue = false;
     std::vector<std::thread> m_threads;
 };
 
