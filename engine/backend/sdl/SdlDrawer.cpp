@@ -442,6 +442,49 @@ struct SdlDrawer::Impl {
         return size;
     }
 
+    RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
+                             std::shared_ptr<const std::string> source) const {
+        return {.path = sprite.path,
+                .source = std::move(source),
+                .nativeSize = sprite.nativeSize,
+                .rasterWidth = size.rasterWidth,
+                .rasterHeight = size.rasterHeight,
+                .width = size.width,
+                .height = size.height,
+                .maxRasterWidth = maxRasterWidth,
+                .maxRasterHeight = maxRasterHeight};
+    }
+
+    // The software renderer's textures are plain memory: a raster kept on disk is read straight into one,
+    // with no surface between (a background is 3.7 MB that would be written, copied and let go).
+    CachedTexture* TextureFromDisk(const render::Sprite& sprite, const SpriteSize& size) {
+        if (!softwareRenderer || workers->cacheDir().empty() || brokenSprites.contains(sprite.path))
+            return nullptr;
+        std::shared_ptr<const std::string> source = SvgSource(sprite.path);
+        if (!source) return nullptr;
+        const RasterRequest request = RequestFor(sprite, size, std::move(source));
+        RasterFile file(RasterCacheFile(workers->cacheDir(), request), request);
+        if (!file.ok()) return nullptr;
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            if (texture) SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        const bool read = file.ReadPixels(pixels, pitch);
+        SDL_UnlockTexture(texture);
+        if (!read) {  // cut short: rasterised again, and written whole
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        CountUpload(true);
+        return Remember(SpriteKey(sprite, size), texture, file.opaque());
+    }
+
     // Starts making the raster on a worker unless it is held, being made, or broken. False when there is
     // nothing to wait for.
     bool Request(const render::Sprite& sprite, const SpriteSize& size) {
@@ -450,15 +493,7 @@ struct SdlDrawer::Impl {
         if (brokenSprites.contains(sprite.path)) return false;
         std::shared_ptr<const std::string> source = SvgSource(sprite.path);
         if (!source) return false;
-        pending.emplace(TextureKey(key), workers->Submit({.path = sprite.path,
-                                                          .source = std::move(source),
-                                                          .nativeSize = sprite.nativeSize,
-                                                          .rasterWidth = size.rasterWidth,
-                                                          .rasterHeight = size.rasterHeight,
-                                                          .width = size.width,
-                                                          .height = size.height,
-                                                          .maxRasterWidth = maxRasterWidth,
-                                                          .maxRasterHeight = maxRasterHeight}));
+        pending.emplace(TextureKey(key), workers->Submit(RequestFor(sprite, size, std::move(source))));
         return true;
     }
 
@@ -475,6 +510,7 @@ struct SdlDrawer::Impl {
             // While sizes change, a raster already held is stretched instead (see SpriteTexture).
             if (stretchWhileResizing && NearestRaster(item.sprite->path, size.rasterWidth, size.rasterHeight))
                 continue;
+            if (Find(SpriteKey(*item.sprite, size)) || TextureFromDisk(*item.sprite, size)) continue;
             Request(*item.sprite, size);
         }
     }
@@ -489,6 +525,9 @@ struct SdlDrawer::Impl {
                 stretchedThisFrame = true;
                 return nearest;
             }
+        }
+        if (!pending.contains(key)) {
+            if (CachedTexture* fromDisk = TextureFromDisk(sprite, size)) return fromDisk;
         }
         if (!Request(sprite, size)) return nullptr;
         const auto it = pending.find(key);

@@ -69,31 +69,16 @@ SDL_Surface* Stretched(SDL_Surface* surface, int width, int height) {
     return exact;
 }
 
-std::filesystem::path CacheFile(const std::filesystem::path& dir, const RasterRequest& request) {
-    const std::string name = RasterCacheName(request);
-    return dir / name.substr(0, 2) / name;
-}
-
 SDL_Surface* ReadCached(const std::filesystem::path& file, const RasterRequest& request, bool& opaque) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    FileHeader header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
-        header.width != static_cast<std::uint32_t>(request.width) ||
-        header.height != static_cast<std::uint32_t>(request.height))
-        return nullptr;
+    RasterFile cached(file, request);
+    if (!cached.ok()) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, request.width, request.height, 32, kFormat);
     if (!surface) return nullptr;
-    const auto rowBytes = static_cast<std::streamsize>(request.width) * 4;
-    for (int y = 0; y < request.height; ++y) {
-        if (!in.read(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                     rowBytes)) {
-            SDL_FreeSurface(surface);  // cut short: rasterised again and written whole
-            return nullptr;
-        }
+    if (!cached.ReadPixels(surface->pixels, surface->pitch)) {
+        SDL_FreeSurface(surface);  // cut short: rasterised again and written whole
+        return nullptr;
     }
-    opaque = header.opaque != 0;
+    opaque = cached.opaque();
     return surface;
 }
 
@@ -134,6 +119,33 @@ std::uint64_t Fnv1a(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::filesystem::path RasterCacheFile(const std::filesystem::path& dir, const RasterRequest& request) {
+    const std::string name = RasterCacheName(request);
+    return dir / name.substr(0, 2) / name;
+}
+
+RasterFile::RasterFile(const std::filesystem::path& file, const RasterRequest& request)
+    : m_file(file), m_in(file, std::ios::binary), m_width(request.width), m_height(request.height) {
+    FileHeader header{};
+    m_ok = m_in && m_in.read(reinterpret_cast<char*>(&header), sizeof header) &&
+           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+           header.width == static_cast<std::uint32_t>(request.width) &&
+           header.height == static_cast<std::uint32_t>(request.height);
+    m_opaque = header.opaque != 0;
+}
+
+bool RasterFile::ReadPixels(void* pixels, int pitch) {
+    if (!m_ok) return false;
+    const auto rowBytes = static_cast<std::streamsize>(m_width) * 4;
+    for (int y = 0; y < m_height; ++y) {
+        if (!m_in.read(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, rowBytes))
+            return false;
+    }
+    std::error_code ec;  // read now: among the last to go when the folder is pruned
+    std::filesystem::last_write_time(m_file, std::filesystem::file_time_type::clock::now(), ec);
+    return true;
+}
 
 // Oldest written (or read) first, down to three quarters of the limit, once the folder holds more.
 void PruneRasterCache(const std::filesystem::path& dir, std::uintmax_t limit) {
@@ -184,11 +196,9 @@ Raster MakeRaster(const RasterRequest& request, const std::filesystem::path& cac
     Raster result;
     std::filesystem::path file;
     if (!cacheDir.empty()) {
-        file = CacheFile(cacheDir, request);
+        file = RasterCacheFile(cacheDir, request);
         if ((result.surface = ReadCached(file, request, result.opaque))) {
             result.fromDisk = true;
-            std::error_code ec;  // read now: among the last to go when the folder is pruned
-            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
             return result;
         }
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -49,6 +50,26 @@ Raster MakeRaster(const RasterRequest& request, const std::filesystem::path& cac
 
 // The name of a raster's file in the cache folder: the SVG's bytes, both sizes and the rasteriser's version.
 std::string RasterCacheName(const RasterRequest& request);
+
+// Where that raster's file is kept in the folder `dir`.
+std::filesystem::path RasterCacheFile(const std::filesystem::path& dir, const RasterRequest& request);
+
+// A raster's file in the cache, opened: ok() when its header is whole and of the request's size. Its pixels
+// can then be read straight into a texture's memory, rows `pitch` bytes apart.
+class RasterFile {
+  public:
+    RasterFile(const std::filesystem::path& file, const RasterRequest& request);
+    bool ok() const { return m_ok; }
+    bool opaque() const { return m_opaque; }
+    // False when the file is cut short.
+    bool ReadPixels(void* pixels, int pitch);
+
+  private:
+    std::filesystem::path m_file;
+    std::ifstream m_in;
+    int m_width, m_height;
+    bool m_ok = false, m_opaque = false;
+};
 
 // The cache folder of this user: $XDG_CACHE_HOME/snailbrain/rasters, else ~/.cache/snailbrain/rasters;
 // empty when neither can be had.
