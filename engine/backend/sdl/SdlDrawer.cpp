@@ -811,12 +811,12 @@ struct SdlDrawer::Impl {
         return cached && cached->opaque && cached->width == size.width && cached->height == size.height;
     }
 
-    // The last item that covers the whole target hides all before it.
-    std::size_t FirstVisibleItem(const render::DrawList& list) {
+    // The last item that covers the whole target hides all before it, and the clear.
+    std::optional<std::size_t> LastCover(const render::DrawList& list) {
         for (std::size_t i = list.items.size(); i-- > 0;) {
             if (CoversTarget(list.items[i])) return i;
         }
-        return 0;
+        return std::nullopt;
     }
 
     std::size_t LastPossibleCover(const render::DrawList& list) const {
@@ -854,9 +854,10 @@ struct SdlDrawer::Impl {
         // Everything below an opaque picture that fills the target (a screen's background over the
         // menu's) is hidden: it is neither cleared nor drawn.
         RequestShown(list, LastPossibleCover(list));
-        const std::size_t first = FirstVisibleItem(list);
+        const std::optional<std::size_t> cover = LastCover(list);
+        const std::size_t first = cover.value_or(0);
         for (std::size_t i = 0; i < first; ++i) ReportMisuse(list.items[i]);
-        if (first == 0) {
+        if (!cover) {
             const SDL_Color clear = ToSdl(list.clearColor);
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderClear(renderer);
