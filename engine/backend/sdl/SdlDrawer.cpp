@@ -883,6 +883,8 @@ struct SdlDrawer::Impl {
         }
         if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
         clipOn = false;
+        // A raster asked for but not drawn (its item clipped away) is not kept waiting for a later frame.
+        pending.clear();
         EvictUnused();
         stats.cachedTextures = textures.size();
         stats.cachedBytes = cachedBytes;
