@@ -10,11 +10,13 @@
 // --frames N  draws N frames (default 1), the picture and the text copied each time
 // --png FILE  writes the last frame as PNG (off screen only)
 // --window    draws in a 1280x720 window instead of off screen
-// --idle      in a window: stays open, redrawing only when an event asks for it, until closed
+// --idle      in a window: stays open, a 60 Hz frame loop redrawing only on change, until closed
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -123,13 +125,34 @@ int Run(const Options& options) {
     if (options.png && target && IMG_SavePNG(target, options.png) != 0)
         return Fail(options.png, IMG_GetError());
 
-    // A still screen: sleep until an event, redraw only when the window needs it.
-    while (options.window && options.idle) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT) break;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            Draw(renderer, frame);
-            SDL_RenderPresent(renderer);
+    // A still screen as a game keeps it: a frame loop paced at 60 Hz that waits for events between
+    // frames and redraws only when something changed (here only the window, exposed or resized).
+    if (options.window && options.idle) {
+        using Clock = std::chrono::steady_clock;
+        const auto frameLength =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+        auto due = Clock::now() + frameLength;
+        bool changed = false;
+        for (bool open = true; open;) {
+            const auto untilDue = std::chrono::duration<double, std::milli>(due - Clock::now()).count();
+            SDL_Event event;
+            if (untilDue <= 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(untilDue)))) {
+                event.type = SDL_FIRSTEVENT;  // no event: the frame is due
+            }
+            for (bool more = event.type != SDL_FIRSTEVENT; more; more = SDL_PollEvent(&event) != 0) {
+                if (event.type == SDL_QUIT) open = false;
+                if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    changed = true;
+            }
+            const auto now = Clock::now();
+            if (now < due) continue;
+            due = now + frameLength;
+            if (changed) {
+                Draw(renderer, frame);
+                SDL_RenderPresent(renderer);
+                changed = false;
+            }
         }
     }
 

@@ -5,8 +5,8 @@
 //
 // A step is one or a few console lines: a tap on a named object or at a random point, a drag of a
 // piece, a swipe, the back key, pause and resume, a wait, a jump to a random level, a frame drawn or
-// a screenshot now and then. The checks are console lines too (lives, the level index, the input gate after quiet,
-// no outcome from another level's timer, preferences that load), so a failing run is written as a
+// a screenshot now and then. The checks are console lines too (lives, the level index, the input gate after
+// quiet, no outcome from another level's timer, preferences that load), so a failing run is written as a
 // script that `snailbrain --script` replays: the steps since the game started, cut down to the
 // shortest list that still fails the same way, then the check that failed.
 #include <sys/wait.h>
@@ -28,6 +28,7 @@
 
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
@@ -98,7 +99,7 @@ class Session {
         runtimeOptions.assetsDir = options.assets;
         runtimeOptions.preferencesFile = preferences;
         runtimeOptions.seed = options.seed;
-        runtime = std::make_unique<engine::Runtime>(runtimeOptions);
+        runtime = engine::sdl::MakeRuntime(runtimeOptions);
         XmlController::ResetForTests();
         XmlController::UseResources(&runtime->resources());
         main_scene::Register(runtime->scene());

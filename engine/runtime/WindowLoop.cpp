@@ -1,0 +1,78 @@
+#include "engine/runtime/WindowLoop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+WindowLoop::WindowLoop(Runtime& runtime) : m_runtime(runtime) {}
+
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::Open() {
+    const RuntimeOptions& options = m_runtime.options();
+    WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    settings.assetsDir = m_runtime.resources().assetsDir();
+    std::string error;
+    m_window = m_runtime.backend().OpenWindow(settings, &error);
+    if (!m_window) {
+        std::cerr << "snailbrain: cannot open a window: " << error
+                  << "\n(try --headless --screenshot 2 menu.png)\n";
+        return false;
+    }
+    m_runtime.display().width = m_window->pixelWidth();
+    m_runtime.display().height = m_window->pixelHeight();
+    m_last = Clock::now();
+    return true;
+}
+
+bool WindowLoop::Frame(Wait wait) {
+    Application& application = m_runtime.application();
+    if (application.quitRequested()) return false;
+    const int fps = application.targetFrameRate() > 0 ? application.targetFrameRate() : 60;
+    const double frameLength = 1.0 / fps;
+    const auto after = [this](double seconds) {
+        return m_last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto due = after(m_still ? std::min(m_untilDue, kLongestSleep) : frameLength);
+    int waitMs = 0;
+    if (wait == Wait::UntilDue) {
+        // Wait for input until the next frame is due. The wait is rounded up to whole milliseconds
+        // so the loop never spins through the last fraction.
+        const auto untilDue = std::chrono::duration<double, std::milli>(due - Clock::now()).count();
+        waitMs = untilDue > 0 ? static_cast<int>(std::ceil(untilDue)) : 0;
+    }
+    const int events = m_window->PumpEvents(m_runtime.input(), m_runtime.display(), application, waitMs);
+    const auto now = Clock::now();
+    // Early: a running game handles an event in the frame that is due (a browser, pacing the frames
+    // itself, steps at every call); a still one steps at once for an event, since no frame is due.
+    const bool early = now + std::chrono::microseconds(500) < due;
+    if (early && (m_still ? events == 0 : wait == Wait::UntilDue)) return !application.quitRequested();
+    double seconds = std::chrono::duration<double>(now - m_last).count();
+    if (m_still) {
+        // The frames slept through had nothing to do: game time moves over them and the step that
+        // follows is an ordinary frame, or the one that reaches the due time.
+        const double skipped = std::max(0.0, std::min(seconds, m_untilDue) - frameLength);
+        m_runtime.scene().SkipTime(skipped);
+        seconds -= skipped;
+    }
+    // A stall (a dragged window, a debugger) is not replayed as seconds of game time.
+    m_last = now;
+    m_runtime.Step(static_cast<float>(std::min(seconds, 0.1)));
+    const bool presented = m_window->Present(m_runtime.BuildDrawList());
+    Application::ReapFinishedLaunches();
+    // Still once a frame changed nothing on screen and nothing is due within the next two frames.
+    const Scene& scene = m_runtime.scene();
+    m_untilDue = scene.NextDueTime() - scene.time().time;
+    m_still = !presented && !m_window->needsRefresh() && m_untilDue > 2 * frameLength;
+    return !application.quitRequested();
+}
+
+}  // namespace engine
