@@ -62,6 +62,11 @@ struct SoundClips {
 };
 const SoundClips& Sounds() {
     static const SoundClips clips = [] {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A browser build without threads makes them in turn.
+        return SoundClips{engine::Synth::MakeButtonClick(), engine::Synth::MakeErrorSound(),
+                          engine::Synth::MakeNextLevelSound()};
+#endif
         auto error = std::async(std::launch::async, engine::Synth::MakeErrorSound);
         auto click = std::async(std::launch::async, engine::Synth::MakeButtonClick);
         engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();

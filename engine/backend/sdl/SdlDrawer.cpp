@@ -243,6 +243,9 @@ std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
 
 // Rasterising is the one heavy thing a drawer does; a few threads are enough for a screen's pictures.
 unsigned RasterThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;  // a browser build without threads rasterises as it draws
+#endif
     const unsigned cores = std::thread::hardware_concurrency();
     return cores <= 1 ? 0 : std::min(cores - 1, 4u);
 }
