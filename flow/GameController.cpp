@@ -159,6 +159,7 @@ engine::Routine GameController::Victory() {
 
 void GameController::NextQuestion() {
     _currentRound += 1;
+    if (m_uiController) m_uiController->ShowNextLevel(_currentRound + 1);
     m_levelsController->CheckInLevel();
     SetQuestion();
     SetLevelNumber();

@@ -1,5 +1,8 @@
 #include "screens/UIController.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -17,6 +20,10 @@ void Activate(engine::GameObject* object) {
     if (object) object->SetActive(true);
 }
 
+void Add(std::vector<const engine::GameObject*>& objects, const engine::GameObject* object) {
+    if (object) objects.push_back(object);
+}
+
 }  // namespace
 
 void UIController::Awake() {
@@ -26,6 +33,21 @@ void UIController::Awake() {
         application->SetMultiTouchEnabled(false);
     }
     StartCoroutine(StartGame());
+    // The menu's pictures are made during the second before it comes.
+    std::vector<const engine::GameObject*> next;
+    Add(next, m_mainMenu);
+    Add(next, m_mainBorders);
+    scene().SetUpcoming(std::move(next));
+}
+
+void UIController::ShowNextLevel(int levelIndex) {
+    std::vector<const engine::GameObject*> next;
+    Add(next, m_gameMenu);
+    // The levels with a group of their own (level number = level index + 1).
+    const level_groups::LevelGroup* group = level_groups::Find(levelIndex + 1);
+    if (group && m_levelsController && group->index < m_levelsController->_levelsContainer.size())
+        Add(next, m_levelsController->_levelsContainer[group->index]);
+    scene().SetUpcoming(std::move(next));
 }
 
 engine::Routine UIController::StartGame() {
@@ -51,6 +73,7 @@ void UIController::UIStart() {
     PlayClip(m_menuButtonsAnimator, clip_names::kButtonsMainEntry);
     PlayClip(m_menuLogoAnimator, clip_names::kLogoMainEntry);
     InputOnAfter(_startTime);
+    if (m_gameController) ShowNextLevel(m_gameController->_currentRound);
 }
 
 void UIController::UIMainMenu(bool open) {
@@ -60,6 +83,7 @@ void UIController::UIMainMenu(bool open) {
         PlayClip(m_menuButtonsAnimator, clip_names::kButtonsNormalEntry);
         PlayClip(m_menuLogoAnimator, clip_names::kLogoNormalEntry);
         InputOnAfter(_startTime);
+        if (m_gameController) ShowNextLevel(m_gameController->_currentRound);
     } else {
         PlayClip(m_menuButtonsAnimator, clip_names::kButtonsNormalExit);
         PlayClip(m_menuLogoAnimator, clip_names::kLogoNormalExit);
@@ -74,6 +98,7 @@ void UIController::UIGame(bool open) {
         PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainEntry);
         PlayClip(m_gameTopAnimator, clip_names::kTopMainEntry);
         InputOnAfter(_generalTime);
+        if (m_gameController) ShowNextLevel(m_gameController->_currentRound + 1);
     } else {
         PlayClip(m_gameBotAnimator, clip_names::kBotMainExit);
         PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainExit);

@@ -68,6 +68,10 @@ class UIController : public engine::Behaviour {
     void UISetFlag();
     void UIBorders(bool open);
     void UIGlobalBorders();
+    // Tells the window what shows next, so it makes its pictures while the current screen shows: the level
+    // screen and the pictures of the level after the one playing (`levelIndex` from 0), or of the first
+    // level played from the menu.
+    void ShowNextLevel(int levelIndex);
 
     bool isReturnMainForTests() const { return isReturnMain; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -77,6 +78,14 @@ class Scene {
     // moved it (fixed steps included). Only for a scene whose NextDueTime() lies beyond the new time.
     void SkipTime(double seconds);
 
+    // ---- what shows next
+    // Objects, inactive now, that are about to be shown (the next screen): a window's drawer may make
+    // their pictures ahead while the current screen shows, so their first frame waits for none. Only a
+    // hint: nothing shown changes. The pointers are compared with the scene's objects, never followed, so
+    // one destroyed meanwhile is simply not found.
+    void SetUpcoming(std::vector<const GameObject*> objects) { m_upcoming = std::move(objects); }
+    const std::vector<const GameObject*>& upcoming() const { return m_upcoming; }
+
     // ---- scenes by name
     void RegisterScene(std::string name, std::function<void(Scene&)> build);
     // Destroys everything and builds the named scene afresh; inside a frame it happens at the end
@@ -121,6 +130,8 @@ class Scene {
     void OnObjectDeactivated(GameObject& object);
 
   private:
+    std::vector<const GameObject*> m_upcoming;
+
     struct RoutineSlot {
         Routine::Handle handle;
         Behaviour* owner = nullptr;

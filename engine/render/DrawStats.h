@@ -15,10 +15,11 @@ struct DrawStats {
     DrawCounters frame;  // during the last Draw
     DrawCounters total;  // since the drawer was made
     std::uint64_t framesDrawn = 0;
-    std::size_t cachedTextures = 0;   // sprite and text textures held after the last Draw
-    std::size_t cachedBytes = 0;      // their pixels, four bytes each, after the last Draw
-    std::size_t shownBytes = 0;       // of those, the ones the last Draw used
-    std::size_t peakCachedBytes = 0;  // the most cachedBytes has been after any Draw
+    std::size_t cachedTextures = 0;      // sprite and text textures held after the last Draw
+    std::size_t cachedBytes = 0;         // their pixels, four bytes each, after the last Draw
+    std::size_t shownBytes = 0;          // of those, the ones the last Draw used
+    std::size_t peakCachedBytes = 0;     // the most cachedBytes has been after any Draw or Prepare
+    std::uint64_t texturesPrepared = 0;  // textures made ahead of the frame that shows them (Prepare)
 };
 
 }  // namespace engine::render

@@ -40,6 +40,13 @@ class Window {
     // Draws and presents the list unless it equals the last one presented and the window needs no
     // repaint. True when it presented.
     virtual bool Present(const render::DrawList& list) = 0;
+    // Makes ahead, a little at a time, the pictures of a list drawn soon (the next screen's), so that the
+    // frame that first shows them need not wait; shows nothing. True while there is more of it to make:
+    // another call makes more.
+    virtual bool Prepare(const render::DrawList& upcoming) {
+        (void)upcoming;
+        return false;
+    }
     // True when the last frame presented is not final (a sprite shown stretched while its size was
     // changing): presenting the same list again changes the picture.
     virtual bool needsRefresh() const = 0;

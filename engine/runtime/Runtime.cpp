@@ -70,6 +70,12 @@ const render::DrawList& Runtime::BuildDrawList() {
     return m_drawList;
 }
 
+const render::DrawList* Runtime::BuildUpcomingList() {
+    if (m_scene.upcoming().empty()) return nullptr;
+    m_builder->BuildUpcoming(m_scene, m_upcomingList);
+    return &m_upcomingList;
+}
+
 text::TextMeasurer& Runtime::textMeasurer() {
     if (!m_fonts) m_fonts = m_backend->OpenFonts();
     return *m_fonts;

@@ -76,6 +76,9 @@ class Runtime {
     void Pause(bool paused);
     // The frame as it would be drawn now.
     const render::DrawList& BuildDrawList();
+    // The draw list of the scene's upcoming objects (Scene::SetUpcoming) as if they were shown now; nothing
+    // when there are none.
+    const render::DrawList* BuildUpcomingList();
     // Where a text component (a widget's Text, a world text) is drawn in the frame as it would be drawn
     // now; nothing when the frame does not draw it (inactive, empty, transparent) or its font is missing.
     std::optional<DrawnText> DrawnTextOf(const Component& text);
@@ -107,6 +110,7 @@ class Runtime {
 
     std::unique_ptr<DrawListBuilder> m_builder;
     render::DrawList m_drawList;
+    render::DrawList m_upcomingList;
     std::unique_ptr<OffscreenSurface> m_surface;
     std::unique_ptr<TextFonts> m_fonts;  // for DrawnTextOf; made when first asked
     std::uint64_t m_textQueries = 0;

@@ -67,11 +67,14 @@ bool WindowLoop::Frame(Wait wait) {
     m_last = now;
     m_runtime.Step(static_cast<float>(std::min(seconds, 0.1)));
     const bool presented = m_window->Present(m_runtime.BuildDrawList());
+    // What shows next is made in the frame's spare time, a little each frame, so that none waits for it.
+    const render::DrawList* upcoming = m_runtime.BuildUpcomingList();
+    const bool preparing = upcoming && m_window->Prepare(*upcoming);
     Application::ReapFinishedLaunches();
     // Still once a frame changed nothing on screen and nothing is due within the next two frames.
     const Scene& scene = m_runtime.scene();
     m_untilDue = scene.NextDueTime() - scene.time().time;
-    m_still = !presented && !m_window->needsRefresh() && m_untilDue > 2 * frameLength;
+    m_still = !presented && !preparing && !m_window->needsRefresh() && m_untilDue > 2 * frameLength;
     return !application.quitRequested();
 }
 

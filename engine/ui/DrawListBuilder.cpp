@@ -83,7 +83,14 @@ render::DrawList DrawListBuilder::Build(Scene& scene) {
 }
 
 void DrawListBuilder::Visit(GameObject& object, const Affine2D& parentToWorld, CanvasScope scope) {
-    if (!object.activeInHierarchy()) return;
+    if (m_upcoming) {
+        // Visited from the roots down, so an object's own flag decides; an upcoming one shows as if on.
+        const bool upcoming = std::find(m_upcoming->begin(), m_upcoming->end(), &object) != m_upcoming->end();
+        if (!object.activeSelf() && !upcoming) return;
+        scope.upcoming = scope.upcoming || upcoming;
+    } else if (!object.activeInHierarchy()) {
+        return;
+    }
 
     const RectTransform* rect = nullptr;
     Canvas* canvas = nullptr;
@@ -99,9 +106,10 @@ void DrawListBuilder::Visit(GameObject& object, const Affine2D& parentToWorld, C
     }
     const Affine2D toWorld = parentToWorld * object.transform().LocalMatrix();
 
+    const bool collect = !m_upcoming || scope.upcoming;
     for (const auto& owned : object.components()) {
         const Component* component = owned.get();
-        if (!component->enabled()) continue;
+        if (!collect || !component->enabled()) continue;
         Entry entry{.order = 0,
                     .sequence = static_cast<std::uint32_t>(m_entries.size()),
                     .source = Source::Image,
@@ -144,6 +152,12 @@ void DrawListBuilder::ApplyPressedTints() {
         for (Entry& entry : m_entries)
             if (entry.component == target) entry.tint *= button->Tint();
     }
+}
+
+void DrawListBuilder::BuildUpcoming(Scene& scene, render::DrawList& out) {
+    m_upcoming = &scene.upcoming();
+    Build(scene, out);
+    m_upcoming = nullptr;
 }
 
 void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {

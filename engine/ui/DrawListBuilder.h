@@ -21,6 +21,9 @@ class DrawListBuilder {
     // Fills `out` in place, reusing its items (and their text buffers): once the picture's shape has
     // settled, a frame allocates nothing.
     void Build(Scene& scene, render::DrawList& out);
+    // The draw list of the scene's upcoming objects (Scene::upcoming) as they would be drawn if they were
+    // active now, and nothing else: what a drawer can make ahead of their first frame.
+    void BuildUpcoming(Scene& scene, render::DrawList& out);
     // The component each item of the last list was built from, item by item (null for the letterbox
     // bars): the runtime finds a widget's draw item with it.
     const std::vector<const Component*>& itemSources() const { return m_itemSources; }
@@ -40,11 +43,13 @@ class DrawListBuilder {
         bool inside = false;  // under some canvas (enabled or not)
         bool shown = false;   // every canvas on the way down is enabled
         int order = 0;
+        bool upcoming = false;  // under an upcoming object (BuildUpcoming)
     };
 
     void Visit(GameObject& object, const Affine2D& parentToWorld, CanvasScope scope);
     void ApplyPressedTints();
 
+    const std::vector<const GameObject*>* m_upcoming = nullptr;  // while BuildUpcoming runs
     std::vector<Entry> m_entries;
     std::vector<const Button*> m_pressedButtons;
     std::vector<const Component*> m_itemSources;

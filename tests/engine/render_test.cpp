@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/sdl/HeadlessSurface.h"
@@ -611,6 +612,48 @@ std::vector<Rgba> AllPixels(const HeadlessSurface& surface) {
 
 // An opaque picture over the whole target (a screen's background) hides what lies below it: that is
 // neither rasterised nor drawn, and the frame is the same. One that lets anything through hides nothing.
+// Sprites prepared ahead are made off the frame: the frame that first shows them makes nothing and draws
+// what a drawer that never prepared draws. Only what fits within the budget beside the frame on screen is
+// made, and nothing on screen is let go for it.
+TEST_F(RenderTest, PreparedSpritesAreMadeAheadWithinTheBudget) {
+    const auto prepareAll = [](HeadlessSurface& surface, const DrawList& list) {
+        while (surface.drawer().Prepare(list)) std::this_thread::yield();  // until the workers are done
+    };
+    const DrawList next =
+        ListOf({SpriteItem(halves, {3.4f, 5, 40.6f, 20.3f}), SpriteItem(white, {50, 2, 9, 9})});
+    {
+        HeadlessSurface ahead(64, 48, assetsDir), plain(64, 48, assetsDir);
+        ahead.Draw(ListOf({SolidItem({0, 0, 8, 8}, kRed)}));
+        prepareAll(ahead, next);
+        EXPECT_EQ(ahead.stats().texturesPrepared, 2u);
+        EXPECT_EQ(ahead.stats().cachedTextures, 2u);
+        ahead.Draw(next);
+        plain.Draw(next);
+        EXPECT_EQ(ahead.stats().frame.texturesCreated, 0u) << "made ahead";
+        EXPECT_EQ(plain.stats().frame.texturesCreated, 2u);
+        EXPECT_EQ(AllPixels(ahead), AllPixels(plain));
+    }
+    {
+        HeadlessSurface surface(64, 48, assetsDir);
+        constexpr std::size_t kRaster16 = 16 * 16 * 4;
+        surface.drawer().SetTextureBudget(3 * kRaster16);
+        // Two 16 x 16 on screen, two 15 x 15 to come: one of those fits within three 16 x 16.
+        const DrawList shown =
+            ListOf({SpriteItem(white, {0, 0, 16, 16}), SpriteItem(halves, {20, 0, 16, 16})});
+        const DrawList later =
+            ListOf({SpriteItem(white, {0, 20, 15, 15}), SpriteItem(halves, {20, 20, 15, 15})});
+        surface.Draw(shown);
+        prepareAll(surface, later);
+        EXPECT_EQ(surface.stats().texturesPrepared, 1u) << "one of the two fits beside the two on screen";
+        EXPECT_LE(surface.stats().cachedBytes, 3 * kRaster16);
+        surface.Draw(shown);
+        EXPECT_EQ(surface.stats().frame.texturesCreated, 0u) << "what is on screen stayed";
+        surface.Draw(later);
+        EXPECT_EQ(surface.stats().frame.texturesCreated, 1u) << "the one left aside is made when shown";
+        EXPECT_LE(surface.stats().peakCachedBytes, 3 * kRaster16);
+    }
+}
+
 TEST_F(RenderTest, WhatAnOpaqueFullPictureHidesIsNeitherRasterisedNorDrawn) {
     struct Case {
         const char* what;

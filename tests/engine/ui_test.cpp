@@ -487,6 +487,37 @@ TEST(DrawListBuilderTest, OverridingCanvasDrawsAboveSpritesAboveTheBaseCanvas) {
     EXPECT_EQ(drawn, expected);
 }
 
+// The upcoming list is what the normal list will be once the upcoming screen is switched on, and only that:
+// an inactive screen under an active canvas, with an inactive child of its own that stays off.
+TEST(DrawListBuilderTest, UpcomingObjectsAreDrawnAsIfActiveAndNothingElse) {
+    SceneHarness h;
+    GameObject* next = nullptr;
+    h.Build([&](Scene& s) {
+        MakeCamera(s, {0, 0, -10});
+        GameObject& base = MakeCanvas(s, "Base");
+        MakeImage(s, "Shown", base, {}, {50, 50}, {0.1f, 0, 0, 1});
+        next = &s.CreateObject("Next", &base);
+        next->AddComponent<RectTransform>().sizeDelta = Display::kReference;
+        MakeImage(s, "NextImage", *next, {30, 40}, {60, 20}, {0.2f, 0, 0, 1});
+        MakeImage(s, "NextOff", *next, {}, {50, 50}, {0.3f, 0, 0, 1}).gameObject().SetActive(false);
+        next->SetActive(false);
+    });
+    DrawListBuilder builder;
+    DrawList upcoming;
+    builder.BuildUpcoming(h.scene, upcoming);
+    EXPECT_TRUE(upcoming.items.empty()) << "nothing is upcoming yet";
+
+    h.scene.SetUpcoming({next});
+    builder.BuildUpcoming(h.scene, upcoming);
+    const DrawList now = builder.Build(h.scene);
+    ASSERT_EQ(now.items.size(), 1u) << "the normal list does not show the upcoming screen";
+    next->SetActive(true);
+    const DrawList later = builder.Build(h.scene);
+    ASSERT_EQ(later.items.size(), 2u);
+    ASSERT_EQ(upcoming.items.size(), 1u);
+    EXPECT_EQ(upcoming.items[0], later.items[1]) << "drawn where it shows once switched on";
+}
+
 TEST(DrawListBuilderTest, ManyEqualOrdersKeepHierarchyOrder) {
     // Enough sprites that a sort which ignores ties would shuffle them.
     constexpr int kCount = 60;

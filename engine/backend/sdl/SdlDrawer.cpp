@@ -44,6 +44,10 @@ constexpr std::size_t kMaxCachedTextures = 256;
 constexpr int kMaxRasterSide = 4096;
 // Coordinates beyond this are a bug upstream; they would overflow SDL's integer rectangles.
 constexpr float kMaxCoordinate = 1e6f;
+// Prepare uploads at most this many bytes of textures after a frame (a window-sized background is 3.7 MB),
+// and begins no other upload once this long has passed, so that the frame it follows stays short.
+constexpr std::size_t kPreparedBytesPerFrame = 4u << 20;
+constexpr auto kPrepareTimePerFrame = std::chrono::milliseconds(3);
 // Every texture we make has this format: it is the software renderer's own, so its copies take the
 // fast path, and every accelerated renderer accepts it.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -202,8 +206,11 @@ struct SpriteSize {
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    bool opaque = false;  // every pixel fully opaque: an unturned, unfaded copy needs no blending
-    std::uint64_t lastUsedFrame = 0;
+    bool opaque = false;              // every pixel fully opaque: an unturned, unfaded copy needs no blending
+    std::uint64_t lastUsedFrame = 0;  // the last frame drawn with it
+    std::uint64_t preparedFrame = 0;  // the last frame after which Prepare asked for it
+    // When it was last wanted, drawn or prepared: the least recently wanted go first.
+    std::uint64_t lastWanted() const { return std::max(lastUsedFrame, preparedFrame); }
     std::size_t bytes() const {
         return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
@@ -273,6 +280,16 @@ struct SdlDrawer::Impl {
     // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_map<TextureKey, RasterWorkers::Ticket, KeyHash, KeyEqual> pending;
+    // Sprites of the upcoming list (Prepare) not held yet: their rasters being made, or left aside (no
+    // ticket) when their texture would not fit within the budget or could not be made, until they leave
+    // the list. `mark` is the Prepare call that last asked for them.
+    struct Ahead {
+        RasterWorkers::Ticket ticket;
+        std::uint64_t mark = 0;
+    };
+    std::unordered_map<TextureKey, Ahead, KeyHash, KeyEqual> ahead;
+    std::uint64_t prepareCalls = 0;
+    bool drawTimeLineOpen = false;  // the last Draw's line in drawTimes, waiting for Prepare's time
 
     SDL_Texture* whitePixel = nullptr;  // tinted and stretched for rotated solids
     std::unordered_map<TextureKey, CachedTexture, KeyHash, KeyEqual> textures;
@@ -322,9 +339,14 @@ struct SdlDrawer::Impl {
     }
 
     ~Impl() {
+        ahead.clear();
+        pending.clear();
         workers.reset();  // before the surfaces it may still hand over
         DestroyTextures();
-        if (drawTimes) std::fclose(drawTimes);
+        if (drawTimes) {
+            EndDrawTimeLine();
+            std::fclose(drawTimes);
+        }
     }
 
     void Report(std::string message) {
@@ -363,12 +385,13 @@ struct SdlDrawer::Impl {
         whitePixel = nullptr;
     }
 
-    SDL_Texture* Upload(SDL_Surface* surface) {
+    // `counted` false for an upload made ahead, outside any frame (see Prepare).
+    SDL_Texture* Upload(SDL_Surface* surface, bool counted = true) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
         if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        CountUpload(true);
+        if (counted) CountUpload(true);
         return texture;
     }
 
@@ -488,12 +511,22 @@ struct SdlDrawer::Impl {
         return Remember(SpriteKey(sprite, size), texture, file.opaque());
     }
 
+    bool BeingMadeAhead(const KeyView& key) const {
+        const auto it = ahead.find(key);
+        return it != ahead.end() && it->second.ticket;
+    }
+
     // Starts making the raster on a worker unless it is held, being made, or broken. False when there is
     // nothing to wait for.
     bool Request(const render::Sprite& sprite, const SpriteSize& size) {
         const KeyView key = SpriteKey(sprite, size);
         if (textures.find(key) != textures.end() || pending.find(key) != pending.end()) return true;
         if (brokenSprites.contains(sprite.path)) return false;
+        if (const auto it = ahead.find(key); it != ahead.end() && it->second.ticket) {  // made ahead
+            pending.emplace(TextureKey(key), std::move(it->second.ticket));
+            ahead.erase(it);
+            return true;
+        }
         std::shared_ptr<const std::string> source = SvgSource(sprite.path);
         if (!source) return false;
         pending.emplace(TextureKey(key), workers->Submit(RequestFor(sprite, size, std::move(source))));
@@ -513,7 +546,8 @@ struct SdlDrawer::Impl {
             // While sizes change, a raster already held is stretched instead (see SpriteTexture).
             if (stretchWhileResizing && NearestRaster(item.sprite->path, size.rasterWidth, size.rasterHeight))
                 continue;
-            if (Find(SpriteKey(*item.sprite, size)) || TextureFromDisk(*item.sprite, size)) continue;
+            const KeyView key = SpriteKey(*item.sprite, size);
+            if (Find(key) || (!BeingMadeAhead(key) && TextureFromDisk(*item.sprite, size))) continue;
             Request(*item.sprite, size);
         }
     }
@@ -529,7 +563,7 @@ struct SdlDrawer::Impl {
                 return nearest;
             }
         }
-        if (!pending.contains(key)) {
+        if (!pending.contains(key) && !BeingMadeAhead(key)) {
             if (CachedTexture* fromDisk = TextureFromDisk(sprite, size)) return fromDisk;
         }
         if (!Request(sprite, size)) return nullptr;
@@ -752,26 +786,30 @@ struct SdlDrawer::Impl {
         textures.erase(it);
     }
 
+    // The least recently wanted go while over the budget, never one the last frame drew: it is on screen.
+    void TrimToBudget() {
+        if (!OverBudget()) return;
+        std::vector<decltype(textures)::iterator> idle;
+        for (auto it = textures.begin(); it != textures.end(); ++it) {
+            if (it->second.lastUsedFrame != frame) idle.push_back(it);
+        }
+        std::sort(idle.begin(), idle.end(),
+                  [](auto a, auto b) { return a->second.lastWanted() < b->second.lastWanted(); });
+        for (auto it : idle) {
+            if (!OverBudget()) break;
+            Forget(it);
+        }
+    }
+
     bool OverBudget() const { return textures.size() > kMaxCachedTextures || cachedBytes > textureBudget; }
 
     void EvictUnused() {
         for (auto it = textures.begin(); it != textures.end();) {
             const auto next = std::next(it);
-            if (frame - it->second.lastUsedFrame >= kKeepUnusedFrames) Forget(it);
+            if (frame - it->second.lastWanted() >= kKeepUnusedFrames) Forget(it);
             it = next;
         }
-        if (OverBudget()) {
-            std::vector<decltype(textures)::iterator> idle;  // never this frame's: they are on screen
-            for (auto it = textures.begin(); it != textures.end(); ++it) {
-                if (it->second.lastUsedFrame != frame) idle.push_back(it);
-            }
-            std::sort(idle.begin(), idle.end(),
-                      [](auto a, auto b) { return a->second.lastUsedFrame < b->second.lastUsedFrame; });
-            for (auto it : idle) {
-                if (!OverBudget()) break;
-                Forget(it);
-            }
-        }
+        TrimToBudget();
         std::erase_if(sizesWaiting, [this](const auto& waiting) { return waiting.second != frame; });
         std::erase_if(layouts, [this](const auto& layout) {
             return frame - layout.second.lastUsedFrame >= kKeepUnusedFrames;
@@ -829,17 +867,115 @@ struct SdlDrawer::Impl {
         return 0;
     }
 
+    static long long MicrosSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    }
+
+    // A frame's line in drawTimes is "frame microseconds textures-made", then, when Prepare followed it,
+    // "prepare-microseconds textures-prepared"; a Prepare after a frame that drew nothing has a line of its
+    // own with a draw of 0.
+    void EndDrawTimeLine() {
+        if (!drawTimeLineOpen) return;
+        std::fputc('\n', drawTimes);
+        std::fflush(drawTimes);
+        drawTimeLineOpen = false;
+    }
+
     void Draw(const render::DrawList& list) {
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(list);
         if (drawTimes) {
-            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::steady_clock::now() - start);
-            std::fprintf(drawTimes, "%llu %lld %llu\n", static_cast<unsigned long long>(frame),
-                         static_cast<long long>(micros.count()),
-                         static_cast<unsigned long long>(stats.frame.texturesCreated));
+            EndDrawTimeLine();
+            std::fprintf(drawTimes, "%llu %lld %llu", static_cast<unsigned long long>(frame),
+                         MicrosSince(start), static_cast<unsigned long long>(stats.frame.texturesCreated));
             std::fflush(drawTimes);
+            drawTimeLineOpen = true;
         }
+    }
+
+    bool Prepare(const render::DrawList& list) {
+        // Sizes are known once a frame has been drawn; without worker threads nothing is made ahead.
+        if (frame == 0 || workers->threads() == 0) return false;
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t made = 0;
+        const bool more = PrepareSprites(list, start, &made);
+        if (drawTimes && (made > 0 || drawTimeLineOpen)) {
+            if (!drawTimeLineOpen)
+                std::fprintf(drawTimes, "%llu 0 0", static_cast<unsigned long long>(frame));
+            std::fprintf(drawTimes, " %lld %zu", MicrosSince(start), made);
+            drawTimeLineOpen = true;
+            EndDrawTimeLine();
+        }
+        return more;
+    }
+
+    bool PrepareSprites(const render::DrawList& list, std::chrono::steady_clock::time_point start,
+                        std::size_t* made) {
+        const std::uint64_t mark = ++prepareCalls;
+        for (const DrawItem& item : list.items) {
+            if (item.kind != DrawKind::Sprite || !item.sprite || !IsSane(item.rect) || FillOf(item) <= 0 ||
+                ToSdl(item.color).a == 0 || brokenSprites.contains(item.sprite->path))
+                continue;
+            const SpriteSize size = SizeOf(item);
+            if (size.width < 1 || size.height < 1) continue;
+            const KeyView key = SpriteKey(*item.sprite, size);
+            if (const auto held = textures.find(key); held != textures.end()) {
+                held->second.preparedFrame = frame;
+                continue;
+            }
+            auto [it, isNew] = ahead.try_emplace(TextureKey(key));
+            it->second.mark = mark;
+            if (!isNew) continue;
+            std::shared_ptr<const std::string> source = SvgSource(item.sprite->path);
+            if (!source) {
+                ahead.erase(it);
+                continue;
+            }
+            it->second.ticket = workers->Submit(RequestFor(*item.sprite, size, std::move(source)));
+        }
+        std::erase_if(ahead, [mark](const auto& entry) { return entry.second.mark != mark; });
+
+        // What must stay held beside them: the last frame's textures and those prepared already.
+        std::size_t kept = 0;
+        for (const auto& [key, cached] : textures)
+            if (cached.lastUsedFrame == frame || cached.preparedFrame == frame) kept += cached.bytes();
+        std::size_t uploaded = 0;
+        bool more = false;
+        for (auto& [key, wanted] : ahead) {
+            if (!wanted.ticket) continue;  // left aside: does not fit
+            const std::size_t bytes = static_cast<std::size_t>(key.placedWidth) * key.placedHeight * 4;
+            if (kept + bytes > textureBudget) {
+                wanted.ticket.reset();  // made when a frame shows it, as if never prepared
+                continue;
+            }
+            if (!workers->Ready(wanted.ticket) ||
+                (uploaded > 0 && (uploaded + bytes > kPreparedBytesPerFrame ||
+                                  std::chrono::steady_clock::now() - start > kPrepareTimePerFrame))) {
+                more = true;
+                continue;
+            }
+            Raster raster = workers->Take(wanted.ticket);
+            wanted.ticket.reset();  // left aside if it fails: a frame that shows it tells why
+            if (!raster.surface) continue;
+            SDL_Texture* texture = Upload(raster.surface, false);
+            SDL_FreeSurface(raster.surface);
+            if (!texture) continue;
+            wanted.mark = 0;  // held from now on
+            CachedTexture* cached = Remember(key.view(), texture, raster.opaque);
+            cached->lastUsedFrame = 0;
+            cached->preparedFrame = frame;
+            kept += bytes;
+            uploaded += bytes;
+            ++*made;
+            ++stats.texturesPrepared;
+        }
+        std::erase_if(ahead, [](const auto& entry) { return entry.second.mark == 0; });
+        TrimToBudget();
+        stats.cachedTextures = textures.size();
+        stats.cachedBytes = cachedBytes;
+        stats.peakCachedBytes = std::max(stats.peakCachedBytes, cachedBytes);
+        return more;
     }
 
     void DrawFrame(const render::DrawList& list) {
@@ -911,6 +1047,8 @@ void SdlDrawer::ReleaseTextures() {
     m_impl->stats.cachedTextures = 0;
     m_impl->stats.cachedBytes = 0;
 }
+
+bool SdlDrawer::Prepare(const render::DrawList& upcoming) { return m_impl->Prepare(upcoming); }
 
 void SdlDrawer::SetRasterCache(std::filesystem::path folder) { g_rasterCache = std::move(folder); }
 

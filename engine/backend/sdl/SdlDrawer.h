@@ -44,6 +44,12 @@ class SdlDrawer {
     // none. The pixels drawn are the same either way.
     static void SetRasterCache(std::filesystem::path folder);
 
+    // Makes ahead the sprites of a list that is drawn soon (the next screen's): their rasters on the workers
+    // and, a few each call, their textures, while they fit within the budget beside what the last frame
+    // showed. Nothing is drawn, and nothing the last frame showed is let go for them. Rasters asked for
+    // by an earlier call and no longer in the list are dropped. True while some are still to be made.
+    bool Prepare(const render::DrawList& upcoming);
+
     // Drops every cached texture, e.g. after the renderer reports its textures lost (device reset).
     void ReleaseTextures();
 
