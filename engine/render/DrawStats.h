@@ -20,6 +20,7 @@ struct DrawStats {
     std::size_t shownBytes = 0;          // of those, the ones the last Draw used
     std::size_t peakCachedBytes = 0;     // the most cachedBytes has been after any Draw or Prepare
     std::uint64_t texturesPrepared = 0;  // textures made ahead of the frame that shows them (Prepare)
+    std::size_t readyRasterBytes = 0;  // after the last Prepare: rasters made ahead, kept for want of budget
 };
 
 }  // namespace engine::render

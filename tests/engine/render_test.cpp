@@ -646,10 +646,11 @@ TEST_F(RenderTest, PreparedSpritesAreMadeAheadWithinTheBudget) {
         prepareAll(surface, later);
         EXPECT_EQ(surface.stats().texturesPrepared, 1u) << "one of the two fits beside the two on screen";
         EXPECT_LE(surface.stats().cachedBytes, 3 * kRaster16);
+        EXPECT_EQ(surface.stats().readyRasterBytes, 15u * 15 * 4) << "the other is kept as its raster";
         surface.Draw(shown);
         EXPECT_EQ(surface.stats().frame.texturesCreated, 0u) << "what is on screen stayed";
         surface.Draw(later);
-        EXPECT_EQ(surface.stats().frame.texturesCreated, 1u) << "the one left aside is made when shown";
+        EXPECT_EQ(surface.stats().frame.texturesCreated, 1u) << "the one kept aside is uploaded when shown";
         EXPECT_LE(surface.stats().peakCachedBytes, 3 * kRaster16);
     }
 }

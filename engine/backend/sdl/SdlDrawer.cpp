@@ -280,12 +280,14 @@ struct SdlDrawer::Impl {
     // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_map<TextureKey, RasterWorkers::Ticket, KeyHash, KeyEqual> pending;
-    // Sprites of the upcoming list (Prepare) not held yet: their rasters being made, or left aside (no
-    // ticket) when their texture would not fit within the budget or could not be made, until they leave
-    // the list. `mark` is the Prepare call that last asked for them.
+    // Sprites of the upcoming list (Prepare) not held yet, until they leave the list: their rasters being
+    // made or ready; kept aside as a raster, not uploaded, when the texture would not fit within the budget
+    // beside the screen (see ReadyRasterLimit); given up (no ticket) when even that is too much or it could
+    // not be made. `mark` is the Prepare call that last asked for them.
     struct Ahead {
         RasterWorkers::Ticket ticket;
         std::uint64_t mark = 0;
+        bool aside = false;
     };
     std::unordered_map<TextureKey, Ahead, KeyHash, KeyEqual> ahead;
     std::uint64_t prepareCalls = 0;
@@ -894,6 +896,12 @@ struct SdlDrawer::Impl {
         }
     }
 
+    // Rasters prepared but kept aside, their textures not fitting yet, take at most this much memory beside
+    // the textures: one window-sized picture (the next screen's background while the current one shows).
+    std::size_t ReadyRasterLimit() const {
+        return std::max(kPreparedBytesPerFrame, static_cast<std::size_t>(targetRect.w) * targetRect.h * 4);
+    }
+
     bool Prepare(const render::DrawList& list) {
         // Sizes are known once a frame has been drawn; without worker threads nothing is made ahead.
         if (frame == 0 || workers->threads() == 0) return false;
@@ -940,13 +948,23 @@ struct SdlDrawer::Impl {
         std::size_t kept = 0;
         for (const auto& [key, cached] : textures)
             if (cached.lastUsedFrame == frame || cached.preparedFrame == frame) kept += cached.bytes();
-        std::size_t uploaded = 0;
+        std::size_t uploaded = 0, aside = 0;
         bool more = false;
         for (auto& [key, wanted] : ahead) {
-            if (!wanted.ticket) continue;  // left aside: does not fit
+            if (!wanted.ticket) continue;  // given up: made when a frame shows it, as if never prepared
             const std::size_t bytes = static_cast<std::size_t>(key.placedWidth) * key.placedHeight * 4;
+            if (wanted.aside) {
+                aside += bytes;
+                continue;
+            }
             if (kept + bytes > textureBudget) {
-                wanted.ticket.reset();  // made when a frame shows it, as if never prepared
+                // The frame that shows it then only uploads it (the screen it replaces is gone by then).
+                if (aside + bytes <= ReadyRasterLimit()) {
+                    wanted.aside = true;
+                    aside += bytes;
+                } else {
+                    wanted.ticket.reset();
+                }
                 continue;
             }
             if (!workers->Ready(wanted.ticket) ||
@@ -975,6 +993,7 @@ struct SdlDrawer::Impl {
         stats.cachedTextures = textures.size();
         stats.cachedBytes = cachedBytes;
         stats.peakCachedBytes = std::max(stats.peakCachedBytes, cachedBytes);
+        stats.readyRasterBytes = aside;
         return more;
     }
 

@@ -46,8 +46,10 @@ class SdlDrawer {
 
     // Makes ahead the sprites of a list that is drawn soon (the next screen's): their rasters on the workers
     // and, a few each call, their textures, while they fit within the budget beside what the last frame
-    // showed. Nothing is drawn, and nothing the last frame showed is let go for them. Rasters asked for
-    // by an earlier call and no longer in the list are dropped. True while some are still to be made.
+    // showed. Nothing is drawn, and nothing the last frame showed is let go for them. A raster whose texture
+    // does not fit is kept ready instead, one window-sized picture's worth at most
+    // (DrawStats::readyRasterBytes), so the frame that shows it only uploads it. Rasters asked for by an
+    // earlier call and no longer in the list are dropped. True while some textures are still to be made.
     bool Prepare(const render::DrawList& upcoming);
 
     // Drops every cached texture, e.g. after the renderer reports its textures lost (device reset).
