@@ -322,7 +322,10 @@ check("checkpoint-reload", async () => {
 check("offline", async () => {
   const page = await phoneContext();
   const kept = await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker) return { active: false, files: [] };
+    const registration = await Promise.race([navigator.serviceWorker.ready,
+                                             new Promise((resolve) => setTimeout(resolve, 8000))]);
+    if (!registration) return { active: false, files: [] };
     const names = await caches.keys();
     const cache = names.length ? await caches.open(names[0]) : null;
     return { active: !!registration.active, controlled: !!navigator.serviceWorker.controller, names,

@@ -47,7 +47,7 @@ export async function launchChromium() {
       // WebGL on the CPU: this machine has no GPU.
       "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
       // Sound only after a gesture, as on a phone, so the page's unlock is what starts it.
-      "--autoplay-policy=user-gesture-required",
+      "--autoplay-policy=document-user-activation-required",
     ],
   });
 }
