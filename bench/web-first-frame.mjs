@@ -1,0 +1,55 @@
+// Time to the first frame of the web game in headless Chromium emulating a phone held sideways
+// (tests/web/lib.mjs's PHONE: 915 x 412 CSS pixels at ratio 2.625, touch, a mobile browser), from
+// the start of navigation to the game's first frame on screen. Cold: a new browser profile each
+// time (nothing cached); warm: a reload once the service worker keeps the files.
+//
+//   node bench/web-first-frame.mjs [--site build/web/site] [--runs 7] [--cpu-slowdown 4]
+//
+// --cpu-slowdown N runs the page's CPU N times slower (Chromium's throttling), nearer a mid-range
+// phone than this machine. After the web build and tools/web-site (tools/web-check makes both).
+import path from "node:path";
+
+import { PHONE, ROOT, launchChromium, openGame, startServer } from "../tests/web/lib.mjs";
+
+let site = path.join(ROOT, "build/web/site"), runs = 7, slowdown = 1;
+for (let i = 2; i < process.argv.length; ++i) {
+  const arg = process.argv[i], value = process.argv[++i];
+  if (arg === "--site") site = path.resolve(value);
+  else if (arg === "--runs") runs = Number(value);
+  else if (arg === "--cpu-slowdown") slowdown = Number(value);
+  else {
+    console.error(`web-first-frame: unknown option '${arg}'`);
+    process.exit(2);
+  }
+}
+
+const median = (list) => {
+  const s = [...list].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const describe = (list) =>
+  `median ${Math.round(median(list))} ms (${Math.round(Math.min(...list))} to ${Math.round(Math.max(...list))}, ${list.length} runs)`;
+
+const server = await startServer(site);
+const browser = await launchChromium();
+const cold = [], warm = [];
+try {
+  for (let i = 0; i < runs; ++i) {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    if (slowdown > 1) {
+      const session = await context.newCDPSession(page);
+      await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+    }
+    cold.push(await openGame(page, server.url));
+    await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+    warm.push(await openGame(page, server.url));
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await server.stop();
+}
+console.log(`first frame, emulated phone${slowdown > 1 ? `, CPU ${slowdown}x slower` : ""}, Chromium ${browser.version()}`);
+console.log(`  cold (nothing cached):        ${describe(cold)}`);
+console.log(`  warm (from the offline cache): ${describe(warm)}`);
