@@ -235,6 +235,22 @@ check("menu", async () => {
   return "phone-landscape.png";
 });
 
+check("store-link", async () => {
+  const page = await phoneContext();
+  // The store is not reached: the new tab gets a page of ours.
+  await phone.route("https://play.google.com/**", (route) => route.fulfill({ contentType: "text/html", body: "store" }));
+  const opened = phone.waitForEvent("page", { timeout: 6000 });
+  await touch(page, "RateButton");
+  const tab = await opened;
+  await tab.waitForLoadState("domcontentloaded").catch(() => {});
+  const address = tab.url();
+  await tab.close();
+  if (!address.startsWith("https://play.google.com/")) throw new Error(`the new tab shows ${address}`);
+  if (!page.url().startsWith(server.url)) throw new Error(`the game's own tab went to ${page.url()}`);
+  await until(page, ["expect PlayButton active", "expect input on"]);
+  return address;
+});
+
 check("touch-play", async () => {
   const page = await phoneContext();
   // A touch must reach the game once: as touch events, with no mouse copies after them.

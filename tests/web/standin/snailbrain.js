@@ -2,7 +2,7 @@
 // without the WebAssembly build: it loads a .wasm by streaming compile (which needs the server's
 // application/wasm) and a .data file as Emscripten's loader does, sizes the canvas and listens to
 // input as SDL2's browser backend does, and answers the same console lines with a toy game of the
-// same names: a menu with a Play button, levels of four answers (the third wins), level 29 won by
+// same names: a menu with a Play button and a store link, levels of four answers (the third wins), level 29 won by
 // its butterflies, the checkpoint stored at level 30, level 64 won by the background and 85 by
 // the back key. tools/web-check --standin runs the checks against it.
 (function () {
@@ -32,6 +32,7 @@
   // Rectangles in reference units from the top-left.
   const objects = {
     PlayButton: { screen: "menu", x: 490, y: 400, w: 300, h: 90 },
+    RateButton: { screen: "menu", x: 600, y: 560, w: 80, h: 80 },
     FirstAnswer: { screen: "level", x: 130, y: 330, w: 480, h: 110 },
     SecondAnswer: { screen: "level", x: 670, y: 330, w: 480, h: 110 },
     ThirdAnswer: { screen: "level", x: 130, y: 490, w: 480, h: 110 },
@@ -62,7 +63,9 @@
     const x = (px - v.x) / v.s, y = (py - v.y) / v.s;
     const hit = Object.keys(objects).find((n) => visible(n) && x >= objects[n].x && x <= objects[n].x + objects[n].w &&
                                                  y >= objects[n].y && y <= objects[n].y + objects[n].h);
-    if (hit === "PlayButton") {
+    if (hit === "RateButton") {
+      window.open("https://play.google.com/store/apps/details?id=com.snailbrain.game", "_blank");
+    } else if (hit === "PlayButton") {
       game.screen = "level";
       game.round = stored.checkpoint ? 29 : 0;
       game.inputAt = now() + 0.5;
