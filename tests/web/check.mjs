@@ -326,7 +326,8 @@ check("checkpoint-reload", async () => {
   await sleep(800);  // the butterflies settle
   await touch(page, "butterflies2");
   await until(page, ['expect QuestionNumber text "30"', "expect pref vok_checkpoint 1"]);
-  await sleep(500);  // the write is flushed to IndexedDB
+  // The stored checkpoint reaches IndexedDB before the tab goes.
+  await page.evaluate(() => (window.Module && Module.snailbrainFlushed ? Module.snailbrainFlushed() : null));
   await page.reload();
   await page.waitForFunction(() => window.snailbrainPage && window.snailbrainPage.firstFrame !== null,
                              null, { timeout: 30000 });
