@@ -142,20 +142,22 @@ async function setHidden(page, hidden) {
 }
 
 // ---- Pictures -----------------------------------------------------------------------------------------
-function differingShare(actualPng, goldenPath) {
+// The share of pixels that differ; `diffPath` gets the golden picture faded, the differing pixels red.
+function differingShare(actualPng, goldenPath, diffPath) {
   const a = PNG.sync.read(actualPng);
   const b = PNG.sync.read(readFileSync(goldenPath));
   if (a.width !== b.width || a.height !== b.height)
     throw new Error(`the picture is ${a.width} x ${a.height}, ${path.basename(goldenPath)} ${b.width} x ${b.height}`);
+  const diff = new PNG({ width: a.width, height: a.height });
   let differing = 0;
   for (let i = 0; i < a.data.length; i += 4) {
-    for (let c = 0; c < 4; ++c) {
-      if (Math.abs(a.data[i + c] - b.data[i + c]) > GOLDEN_TOLERANCE) {
-        ++differing;
-        break;
-      }
-    }
+    let off = false;
+    for (let c = 0; c < 4 && !off; ++c) off = Math.abs(a.data[i + c] - b.data[i + c]) > GOLDEN_TOLERANCE;
+    if (off) ++differing;
+    for (let c = 0; c < 3; ++c) diff.data[i + c] = off ? [255, 0, 0][c] : 192 + b.data[i + c] / 4;
+    diff.data[i + 3] = 255;
   }
+  if (diffPath) writeFileSync(diffPath, PNG.sync.write(diff));
   return differing / (a.width * a.height);
 }
 
@@ -166,11 +168,12 @@ async function canvasPicture(page, name) {
 
 async function expectGolden(page, name) {
   const png = await canvasPicture(page, `golden-${name}-actual`);
-  const share = differingShare(png, path.join(ROOT, "tests/golden", `${name}.png`));
+  const share = differingShare(png, path.join(ROOT, "tests/golden", `${name}.png`),
+                               path.join(options.out, `golden-${name}-diff.png`));
   const percent = (share * 100).toFixed(2);
   if (share > GOLDEN_SHARE)
     throw new Error(`${percent}% of the pixels differ from tests/golden/${name}.png (at most ${GOLDEN_SHARE * 100}%); ` +
-                    `the browser drew ${path.join(options.out, `golden-${name}-actual.png`)}`);
+                    `the browser drew out/web-check/golden-${name}-actual.png (differences: golden-${name}-diff.png)`);
   return `${percent}% of the pixels differ`;
 }
 
@@ -240,6 +243,7 @@ check("store-link", async () => {
   // The store is not reached: the new tab gets a page of ours.
   await phone.route("https://play.google.com/**", (route) => route.fulfill({ contentType: "text/html", body: "store" }));
   const opened = phone.waitForEvent("page", { timeout: 6000 });
+  opened.catch(() => {});  // awaited below, once the touch has been made
   await touch(page, "RateButton");
   const tab = await opened;
   await tab.waitForLoadState("domcontentloaded").catch(() => {});

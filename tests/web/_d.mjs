@@ -1,0 +1,13 @@
+import { PHONE, launchChromium, startServer } from "./lib.mjs";
+const server = await startServer(process.argv[2]);
+const b = await launchChromium();
+const ctx = await b.newContext(PHONE);
+const p = await ctx.newPage();
+p.on("console", (m) => console.log("console:", m.type(), m.text().slice(0, 300)));
+p.on("pageerror", (e) => console.log("pageerror:", e.message));
+p.on("requestfailed", (r) => console.log("failed:", r.url()));
+await p.goto(server.url);
+await p.waitForTimeout(Number(process.argv[3] || 8000));
+console.log(await p.evaluate(() => JSON.stringify({ page: window.snailbrainPage, c: [canvas.width, canvas.height] })));
+await p.screenshot({ path: "/tmp/dbg.png" });
+await b.close(); await server.stop();
