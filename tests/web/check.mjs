@@ -84,6 +84,13 @@ async function until(page, lines, timeout = 6000) {
   }
 }
 
+// The menu on screen and its buttons taking input: they do 0.7 s after it appears, as the console
+// scripts wait for (the game's input gate is already on during that time).
+async function menuReady(page) {
+  await until(page, ["expect PlayButton active", "expect input on"], 10000);
+  await sleep(800);
+}
+
 // The CSS pixel of the page a tap on the object lands on.
 async function pointOf(page, selector) {
   const text = await must(page, `where ${selector}`);
@@ -192,6 +199,21 @@ function numbered95Setup() {
   };`;
 }
 
+// Errors thrown in a page and the game's own complaints, each distinct one printed once.
+const seen = new Set();
+function watch(page) {
+  const note = (kind, text) => {
+    if (seen.has(text)) return;
+    seen.add(text);
+    console.log(`  ${kind}: ${text.split("\n")[0]}`);
+  };
+  page.on("pageerror", (error) => note("page error", error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error" || /^(snailbrain|warning):/.test(message.text())) note("game says", message.text());
+  });
+  return page;
+}
+
 // ---- The checks -----------------------------------------------------------------------------------------
 const checks = [];
 // `real`: only the real game can pass it (the stand-in of tests/web/standin has no file system).
@@ -204,7 +226,7 @@ const phoneContext = async () => {
   if (!phone) {
     phone = await browser.newContext(PHONE);
     phonePage = await phone.newPage();
-    phonePage.on("pageerror", (error) => console.log(`  page error: ${error.message}`));
+    watch(phonePage);
   }
   return phonePage;
 };
@@ -233,7 +255,7 @@ check("sharp-canvas", async () => {
 
 check("menu", async () => {
   const page = await phoneContext();
-  await until(page, ["expect PlayButton active", "expect input on"], 8000);
+  await menuReady(page);
   await page.screenshot({ path: path.join(options.out, "phone-landscape.png") });
   return "phone-landscape.png";
 });
@@ -251,7 +273,7 @@ check("store-link", async () => {
   await tab.close();
   if (!address.startsWith("https://play.google.com/")) throw new Error(`the new tab shows ${address}`);
   if (!page.url().startsWith(server.url)) throw new Error(`the game's own tab went to ${page.url()}`);
-  await until(page, ["expect PlayButton active", "expect input on"]);
+  await menuReady(page);
   return address;
 });
 
@@ -335,7 +357,7 @@ check("checkpoint-reload", async () => {
   await page.reload();
   await page.waitForFunction(() => window.snailbrainPage && window.snailbrainPage.firstFrame !== null,
                              null, { timeout: 30000 });
-  await until(page, ["expect PlayButton active", "expect input on"], 8000);
+  await menuReady(page);
   await touch(page, "PlayButton");
   await until(page, ['expect QuestionNumber text "30"']);
 });
@@ -365,7 +387,7 @@ check("offline", async () => {
                                null, { timeout: 30000 });
     const failed = await page.evaluate(() => window.snailbrainPage.failed);
     if (failed) throw new Error(`offline, the page says: ${failed}`);
-    await until(page, ["expect PlayButton active"], 8000);
+    await menuReady(page);
   } finally {
     server = await startServer(options.site, server.port);
   }
@@ -389,9 +411,9 @@ check("upright-hint", async () => {
 check("pen", async () => {
   const context = await browser.newContext(PHONE);
   try {
-    const page = await context.newPage();
+    const page = watch(await context.newPage());
     await openGame(page, server.url);
-    await until(page, ["expect PlayButton active", "expect input on"], 8000);
+    await menuReady(page);
     await pen(page, "PlayButton");
     await until(page, ['expect QuestionNumber text "1"', "expect input on"]);
   } finally {
@@ -403,10 +425,9 @@ check("golden-menu-and-level", async () => {
   const context = await browser.newContext(GOLDEN);
   try {
     await context.addInitScript({ content: numbered95Setup() });
-    const page = await context.newPage();
+    const page = watch(await context.newPage());
     await openGame(page, server.url);
-    await until(page, ["expect PlayButton active", "expect input on"], 8000);
-    await sleep(600);  // the golden menu is of 2 s after the start, all its entry played
+    await menuReady(page);  // the golden menu is of 2 s after the start, all its entry played
     const menu = await expectGolden(page, "menu");
     await click(page, "PlayButton");  // the mouse, this time
     await until(page, ['expect QuestionNumber text "1"', "expect input on"]);
@@ -422,7 +443,7 @@ check("no-webassembly", async () => {
   const context = await browser.newContext(PHONE);
   try {
     await context.addInitScript({ content: "delete window.WebAssembly;" });
-    const page = await context.newPage();
+    const page = watch(await context.newPage());
     await page.goto(server.url);
     const text = await page.waitForFunction(() => {
       const layer = document.getElementById("error");

@@ -1,0 +1,21 @@
+import { PHONE, launchChromium, startServer, openGame } from "./lib.mjs";
+const server = await startServer(process.argv[2]);
+const b = await launchChromium();
+const ctx = await b.newContext(PHONE);
+const p = await ctx.newPage();
+const con = (l) => p.evaluate((l) => Module.snailbrainConsole(l), l);
+p.on("console", (m) => { if (!/dynCall|ScriptProcessor/.test(m.text())) console.log("console:", m.text().slice(0, 200)); });
+await openGame(p, server.url);
+for (let i = 0; i < 40; ++i) { const r = await con("expect input on"); if (r.startsWith("0")) break; await p.waitForTimeout(100); }
+console.log(await con("where PlayButton"), await con("print PlayButton"));
+await p.evaluate(() => { window.ev = []; for (const t of ["touchstart","touchend","pointerdown","pointerup","mousedown"]) document.getElementById("canvas").addEventListener(t, (e) => ev.push(t + "@" + Math.round(e.clientX ?? e.changedTouches[0].clientX))); });
+const s = await ctx.newCDPSession(p);
+const [x, y] = (await con("where PlayButton")).slice(2).split(" ").map(Number);
+const pt = { x: x / 2.625, y: y / 2.625, id: 1 };
+await s.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [pt] });
+await p.waitForTimeout(60);
+await s.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+await p.waitForTimeout(1500);
+console.log(await p.evaluate(() => ev), await con("expect round 0"), await con("expect QuestionNumber active"), await con("expect sound buttonClick"));
+await p.screenshot({ path: "/tmp/dbg2.png" });
+await b.close(); await server.stop();

@@ -1,0 +1,16 @@
+import { launchChromium, startServer, openGame } from "./lib.mjs";
+const server = await startServer(process.argv[2]);
+const b = await launchChromium();
+const ctx = await b.newContext({ viewport: { width: 640, height: 360 }, deviceScaleFactor: 1 });
+const p = await ctx.newPage();
+const con = (l) => p.evaluate((l) => Module.snailbrainConsole(l), l);
+p.on("console", (m) => { if (!/dynCall|ScriptProcessor/.test(m.text())) console.log("console:", m.text().slice(0, 200)); });
+await openGame(p, server.url);
+await p.waitForTimeout(2500);
+console.log(await con("where PlayButton"), await p.evaluate(() => [canvas.width, canvas.height]));
+await p.evaluate(() => { window.ev = []; for (const t of ["pointerdown","pointerup","mousedown","mouseup"]) document.addEventListener(t, (e) => ev.push(t + "@" + e.clientX + "," + e.clientY + ":" + e.target.id)); });
+const [x, y] = (await con("where PlayButton")).slice(2).split(" ").map(Number);
+await p.mouse.move(x, y); await p.mouse.down(); await p.waitForTimeout(60); await p.mouse.up();
+await p.waitForTimeout(1500);
+console.log(await p.evaluate(() => ev), await con("expect QuestionNumber active"), await con("expect sound buttonClick"));
+await b.close(); await server.stop();
