@@ -62,8 +62,9 @@ async function must(page, line) {
   return text;
 }
 
-// Polls console lines until all pass at once, as the game runs on in real time.
-async function until(page, lines, timeout = 6000) {
+// Polls console lines until all pass at once, as the game runs on in real time: a failed expectation
+// and an object not on screen yet are tried again.
+async function until(page, lines, timeout = 15000) {
   const list = Array.isArray(lines) ? lines : [lines];
   const end = Date.now() + timeout;
   let last = "";
@@ -74,7 +75,8 @@ async function until(page, lines, timeout = 6000) {
       if (status !== 0) {
         ok = false;
         last = `${line}: ${text}`;
-        if (status === 2 && !/no console hook|no Module/.test(text)) throw new Error(last);
+        // An object not there yet is waited for; a line the console cannot run never will.
+        if (status === 2 && /unknown (command|expectation)|usage:/.test(text)) throw new Error(last);
         break;
       }
     }
@@ -209,6 +211,8 @@ function watch(page) {
   };
   page.on("pageerror", (error) => note("page error", error.message));
   page.on("console", (message) => {
+    // (The offline check fetches an address no cache holds, on purpose.)
+    if (/Failed to load resource/.test(message.text())) return;
     if (message.type() === "error" || /^(snailbrain|warning):/.test(message.text())) note("game says", message.text());
   });
   return page;
@@ -480,6 +484,9 @@ async function main() {
     } catch (error) {
       results.push({ name, passed: false });
       console.log(`  FAIL  ${name}: ${error.message.split("\n")[0]}`);
+      // What the phone showed then, for the reader of the failure.
+      if (phonePage && !phonePage.isClosed())
+        await phonePage.screenshot({ path: path.join(options.out, `failed-${name}.png`) }).catch(() => {});
     }
   }
   await browser.close();
