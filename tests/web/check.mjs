@@ -404,12 +404,21 @@ check("upright-hint", async () => {
   await sleep(300);
   const shown = await page.evaluate(() => !document.getElementById("turn").hidden);
   await page.screenshot({ path: path.join(options.out, "phone-upright.png") });
+  // A tap puts the hint away: the game plays on upright, letterboxed.
+  const session = await cdp(page);
+  const middle = { x: PHONE.viewport.height / 2, y: PHONE.viewport.width / 2, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [middle] });
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await sleep(300);
+  const dismissed = await page.evaluate(() => document.getElementById("turn").hidden);
+  await page.screenshot({ path: path.join(options.out, "phone-upright-game.png") });
   await page.setViewportSize(PHONE.viewport);
   await sleep(300);
   const hidden = await page.evaluate(() => document.getElementById("turn").hidden);
   if (!shown) throw new Error("held upright, the page shows no hint to turn the phone");
+  if (!dismissed) throw new Error("a tap does not put the hint away");
   if (!hidden) throw new Error("turned sideways again, the hint stays");
-  return "phone-upright.png";
+  return "phone-upright.png, phone-upright-game.png";
 });
 
 check("pen", async () => {
