@@ -32,7 +32,7 @@ const describe = (list) =>
 
 const server = await startServer(site);
 const browser = await launchChromium();
-const cold = [], warm = [];
+const cold = [], warm = [], coldSteps = [], warmSteps = [];
 try {
   for (let i = 0; i < runs; ++i) {
     const context = await browser.newContext(PHONE);
@@ -42,8 +42,10 @@ try {
       await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
     }
     cold.push(await openGame(page, server.url));
+    coldSteps.push(await page.evaluate(() => window.snailbrainPage));
     await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
     warm.push(await openGame(page, server.url));
+    warmSteps.push(await page.evaluate(() => window.snailbrainPage));
     await context.close();
   }
 } finally {
@@ -53,3 +55,14 @@ try {
 console.log(`first frame, emulated phone${slowdown > 1 ? `, CPU ${slowdown}x slower` : ""}, Chromium ${browser.version()}`);
 console.log(`  cold (nothing cached):        ${describe(cold)}`);
 console.log(`  warm (from the offline cache): ${describe(warm)}`);
+// Where the time goes: code compiled and data loaded (before main), main's set-up, the first frame.
+const steps = (list) => {
+  const ready = list.map((s) => s.ready).filter((v) => v !== null);
+  const main = list.map((s) => s.mainDone - s.ready).filter((v) => Number.isFinite(v));
+  const frame = list.map((s) => s.firstFrame - s.mainDone).filter((v) => Number.isFinite(v));
+  return ready.length
+    ? `loaded and compiled at ${Math.round(median(ready))} ms, main ${Math.round(median(main))} ms, then the frame ${Math.round(median(frame))} ms`
+    : "no steps reported";
+};
+console.log(`  cold steps: ${steps(coldSteps)}`);
+console.log(`  warm steps: ${steps(warmSteps)}`);
