@@ -652,6 +652,9 @@ struct SdlDrawer::Impl {
             if (!CropToVisible(part, source, flipX)) return;
         }
         if (degrees == 0 && !flipX) {
+            // On whole pixels, as the software renderer places a copy: a GPU renderer (a desktop
+            // window, a browser's WebGL) then draws the frame an off-screen one does.
+            part = {std::trunc(part.x), std::trunc(part.y), std::trunc(part.w), std::trunc(part.h)};
             SDL_RenderCopyF(renderer, texture, &source, &part);
             return;
         }
