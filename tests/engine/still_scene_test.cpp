@@ -278,6 +278,12 @@ struct FakeWindow final : engine::Window {
         return true;
     }
     bool needsRefresh() const override { return false; }
+    int prepareCalls = 0;
+    int stillToPrepare = 0;  // calls that report more to make
+    bool Prepare(const engine::render::DrawList&) override {
+        ++prepareCalls;
+        return stillToPrepare-- > 0;
+    }
     int pixelWidth() const override { return 1280; }
     int pixelHeight() const override { return 720; }
 };
@@ -329,6 +335,37 @@ TEST(StillWindowLoop, AStillSceneIsNotSteppedUntilAnEventComesAndABusyOneIsStepp
         EXPECT_EQ(runtime.scene().time().frameCount - frames, busy ? 6u : 1u)
             << "an event is stepped at once";
         EXPECT_EQ(fake.window->presented, 1) << "nothing changed on screen";
+        std::filesystem::remove(options.preferencesFile);
+    }
+}
+
+// A window still making what shows next is given a frame at every turn until it is done; with nothing
+// upcoming it is not asked at all.
+TEST(StillWindowLoop, AWindowPreparingTheNextScreenKeepsTheLoopAwakeUntilItIsDone) {
+    for (const bool upcoming : {false, true}) {
+        SCOPED_TRACE(upcoming ? "an object upcoming" : "nothing upcoming");
+        engine::RuntimeOptions options;
+        options.silent = true;
+        options.assetsDir = SNAILBRAIN_SOURCE_DIR "/tests/data/plain3";
+        options.preferencesFile =
+            std::filesystem::temp_directory_path() / "snailbrain-prepare-loop-prefs.txt";
+        auto backend = std::make_unique<FakeBackend>();
+        FakeBackend& fake = *backend;
+        engine::Runtime runtime(options, std::move(backend));
+        runtime.scene().RegisterScene("Still", [upcoming](Scene& s) {
+            engine::GameObject& next = s.CreateObject("next");
+            next.SetActive(false);
+            if (upcoming) s.SetUpcoming({&next});
+        });
+        runtime.scene().LoadScene("Still");
+        engine::WindowLoop loop(runtime);
+        ASSERT_TRUE(loop.Open());
+        fake.window->stillToPrepare = 6;
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
+        EXPECT_EQ(loop.still(), !upcoming);
+        for (int i = 0; i < 6; ++i) loop.Frame(engine::WindowLoop::Wait::Never);
+        EXPECT_TRUE(loop.still()) << "done preparing";
+        EXPECT_EQ(fake.window->prepareCalls, upcoming ? 7 : 0);
         std::filesystem::remove(options.preferencesFile);
     }
 }
