@@ -28,6 +28,7 @@
 
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
@@ -98,7 +99,7 @@ class Session {
         runtimeOptions.assetsDir = options.assets;
         runtimeOptions.preferencesFile = preferences;
         runtimeOptions.seed = options.seed;
-        runtime = std::make_unique<engine::Runtime>(runtimeOptions);
+        runtime = engine::sdl::MakeRuntime(runtimeOptions);
         XmlController::ResetForTests();
         XmlController::UseResources(&runtime->resources());
         main_scene::Register(runtime->scene());
