@@ -5,8 +5,8 @@
 //
 // A step is one or a few console lines: a tap on a named object or at a random point, a drag of a
 // piece, a swipe, the back key, pause and resume, a wait, a jump to a random level, a frame drawn or
-// a screenshot now and then. The checks are console lines too (lives, the level index, the input gate after quiet,
-// no outcome from another level's timer, preferences that load), so a failing run is written as a
+// a screenshot now and then. The checks are console lines too (lives, the level index, the input gate after
+// quiet, no outcome from another level's timer, preferences that load), so a failing run is written as a
 // script that `snailbrain --script` replays: the steps since the game started, cut down to the
 // shortest list that still fails the same way, then the check that failed.
 #include <sys/wait.h>

@@ -54,8 +54,12 @@ class SdlTextFonts final : public TextFonts {
     explicit SdlTextFonts(const FontFiles& files)
         : m_fonts(files, [](const std::string& message) { std::cerr << message << '\n'; }) {}
 
-    std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override { return m_fonts.Metrics(pixels, bold); }
-    int Width(std::string_view utf8, int pixels, bool bold) override { return m_fonts.Width(utf8, pixels, bold); }
+    std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override {
+        return m_fonts.Metrics(pixels, bold);
+    }
+    int Width(std::string_view utf8, int pixels, bool bold) override {
+        return m_fonts.Width(utf8, pixels, bold);
+    }
     void SetTick(std::uint64_t tick) override { m_fonts.SetTick(tick); }
     void CloseUnused(std::uint64_t keepTicks) override { m_fonts.CloseUnused(keepTicks); }
 
