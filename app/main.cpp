@@ -1,5 +1,5 @@
-// The snailbrain executable: reads the command line, runs the game in a window, or headless for a
-// screenshot or an automation script.
+// The snailbrain executable: reads the command line, puts the game on SDL and runs it in a window, or
+// headless for a screenshot or an automation script.
 #include <cstdlib>
 #include <filesystem>
 #if defined(__GLIBC__)
@@ -7,12 +7,15 @@
 #endif
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
 
@@ -122,7 +125,7 @@ CommandLine Parse(int argc, char** argv) {
 }
 
 int Run(const CommandLine& line) {
-    engine::Runtime runtime(line.runtime);
+    engine::Runtime runtime(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
     XmlController::UseResources(&runtime.resources());
     main_scene::Register(runtime.scene());
     runtime.scene().LoadScene(main_scene::kName);
@@ -153,7 +156,11 @@ int Run(const CommandLine& line) {
         std::cerr << "snailbrain: --headless needs --screenshot or --script\n";
         return 2;
     }
-    return runtime.RunWindowed();
+    engine::WindowLoop loop(runtime);
+    if (!loop.Open()) return 1;
+    while (loop.Frame()) {
+    }
+    return 0;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "catalogue/XmlController.h"
 #include "engine/backend/sdl/HeadlessSurface.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "scene/MainScene.h"
@@ -37,7 +38,7 @@ std::unique_ptr<engine::Runtime> StartGame(const std::filesystem::path& preferen
     options.headless = true;
     options.assetsDir = kAssets;
     options.preferencesFile = preferences;
-    auto runtime = std::make_unique<engine::Runtime>(options);
+    auto runtime = engine::sdl::MakeRuntime(options);
     XmlController::UseResources(&runtime->resources());
     main_scene::Register(runtime->scene());
     runtime->scene().LoadScene(main_scene::kName);

@@ -10,6 +10,7 @@
 #include "bench/AllocationCounter.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "levels/level59/Level59BombController.h"
 #include "scene/ConsoleCommands.h"
@@ -27,7 +28,8 @@ void BM_BombLevelFrame(benchmark::State& state) {
     options.assetsDir = kAssets;
     options.preferencesFile = prefs;
     options.seed = 1;
-    engine::Runtime runtime(options);
+    const auto game = engine::sdl::MakeRuntime(options);
+    engine::Runtime& runtime = *game;
     XmlController::UseResources(&runtime.resources());
     main_scene::Register(runtime.scene());
     std::ostringstream out, err;

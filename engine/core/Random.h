@@ -1,5 +1,7 @@
 #pragma once
-// The one source of uniform random numbers. Seed it to make tests and scripted runs repeatable.
+// The one source of uniform random numbers. Seed it to make tests and scripted runs repeatable: a seed
+// gives the same numbers with every compiler and standard library (std::mt19937's output is fixed by
+// the standard, and the numbers are mapped to ranges here, by our own rules).
 #include <cstdint>
 #include <random>
 
@@ -14,6 +16,8 @@ class Random {
     int Range(int min, int maxExclusive);  // [min, maxExclusive); min when the range is empty
 
   private:
+    std::uint32_t Next();  // the generator's next 32 bits
+
     std::mt19937 m_engine;
 };
 

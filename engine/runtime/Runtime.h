@@ -1,7 +1,8 @@
 #pragma once
 // Everything a running game needs, wired once: the scene with its systems, the platform services,
-// the sprites, the sound device and a way to show frames (a window, or an off-screen surface). The
-// executable, the automation console and the game's tests all run the game through this.
+// the sprites, the sound device and off-screen frames, all from a platform backend handed in by the
+// application. The executable, the automation console and the game's tests all run the game through
+// this; WindowLoop shows it in a window.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/runtime/Backend.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -23,12 +26,6 @@ namespace engine {
 class Component;
 class Input;
 class DrawListBuilder;
-namespace sdl {
-struct DrawStats;
-class SdlFonts;
-class SdlWindow;
-class HeadlessSurface;
-}  // namespace sdl
 
 // A text as the current frame draws it: its draw item (window pixels, y down) and its layout, made with
 // the fonts and sizes the drawer uses.
@@ -49,7 +46,9 @@ struct RuntimeOptions {
 
 class Runtime {
   public:
-    explicit Runtime(const RuntimeOptions& options);
+    // The backend gives the sound device (none when headless or silent), the off-screen frames, the
+    // fonts for text questions and, through WindowLoop, the window.
+    Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -62,6 +61,7 @@ class Runtime {
     SpriteLibrary& sprites() { return *m_sprites; }
     AudioDevice& audio() { return *m_audio; }
     Input& input();
+    Backend& backend() { return *m_backend; }
     const RuntimeOptions& options() const { return m_options; }
 
     // One frame of game time.
@@ -85,19 +85,17 @@ class Runtime {
     void DrawFrame() { DrawOffScreen(); }
     // The off-screen drawer's counters (textures held, bytes); nothing before the first frame drawn off
     // screen.
-    const sdl::DrawStats* offScreenStats() const;
+    const render::DrawStats* offScreenStats() const;
     // Draws the current frame off screen and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     // Draws the current frame off screen and tells the share of its pixels that differ from a PNG
     // (golden screenshots); nothing when the file cannot be compared, with the reason in *error.
     std::optional<double> DifferenceFromPng(const std::filesystem::path& file, int tolerance,
                                             std::string* error);
-    // Runs the game in its window until the player quits: real time, events, drawing at the target
-    // frame rate, no redraw while nothing changes. Returns the exit status.
-    int RunWindowed();
 
   private:
     RuntimeOptions m_options;
+    std::unique_ptr<Backend> m_backend;  // outlives everything it made
     Display m_display;
     std::unique_ptr<Resources> m_resources;
     std::unique_ptr<Preferences> m_preferences;
@@ -105,14 +103,13 @@ class Runtime {
     std::unique_ptr<SpriteLibrary> m_sprites;
     std::unique_ptr<AudioDevice> m_audio;
     Scene m_scene;
-    sdl::HeadlessSurface& DrawOffScreen();
+    OffscreenSurface& DrawOffScreen();
 
     std::unique_ptr<DrawListBuilder> m_builder;
     render::DrawList m_drawList;
-    std::unique_ptr<sdl::HeadlessSurface> m_surface;
-    std::unique_ptr<sdl::SdlFonts> m_fonts;  // for DrawnTextOf; made when first asked
+    std::unique_ptr<OffscreenSurface> m_surface;
+    std::unique_ptr<TextFonts> m_fonts;  // for DrawnTextOf; made when first asked
     std::uint64_t m_textQueries = 0;
-    std::unique_ptr<sdl::SdlWindow> m_window;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The engine core's rules: lifecycle, game time, timed sequences, delayed calls, destruction.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -419,4 +420,57 @@ TEST(RandomNumbers, TheSameSeedGivesTheSameSequence) {
         EXPECT_TRUE(k >= 3 && k < 7);
     }
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// The numbers of a seed are part of every seeded run, golden picture and replayed script: a changed
+// rule of mapping to ranges (or a standard library's distribution creeping back) shows here.
+TEST(RandomNumbers, ASeedGivesTheseNumbersEverywhere) {
+    engine::Random random;
+    random.SetSeed(2024);
+    std::vector<int> digits;
+    for (int i = 0; i < 8; ++i) digits.push_back(random.Range(0, 10));
+    EXPECT_EQ(digits, (std::vector<int>{5, 7, 6, 7, 1, 5, 0, 8}));
+
+    random.SetSeed(7);
+    std::vector<int> around;
+    for (int i = 0; i < 8; ++i) around.push_back(random.Range(-3, 4));
+    EXPECT_EQ(around, (std::vector<int>{-3, -2, 2, -1, 0, 3, 2, 0}));
+
+    random.SetSeed(2024);
+    std::vector<int> wide;
+    for (int i = 0; i < 4; ++i) wide.push_back(random.Range(INT_MIN, INT_MAX));
+    EXPECT_EQ(wide, (std::vector<int>{378019463, 1104465401, 855165535, 1025411711}));
+
+    random.SetSeed(2024);
+    EXPECT_FLOAT_EQ(random.Value(), 0.588014483f);
+    EXPECT_FLOAT_EQ(random.Value(), 0.757153332f);
+}
+
+TEST(RandomNumbers, RangesAreCoveredEvenly) {
+    struct Case {
+        int min, maxExclusive;
+    };
+    for (const Case c : {Case{0, 2}, Case{0, 3}, Case{0, 6}, Case{-3, 4}, Case{10, 11}, Case{1, 96}}) {
+        SCOPED_TRACE(testing::Message() << "Range(" << c.min << ", " << c.maxExclusive << ")");
+        engine::Random random;
+        random.SetSeed(99);
+        const int span = c.maxExclusive - c.min;
+        const int draws = 4000 * span;
+        std::vector<int> counts(static_cast<std::size_t>(span), 0);
+        for (int i = 0; i < draws; ++i) {
+            const int k = random.Range(c.min, c.maxExclusive);
+            ASSERT_GE(k, c.min);
+            ASSERT_LT(k, c.maxExclusive);
+            ++counts[static_cast<std::size_t>(k - c.min)];
+        }
+        // 4000 expected per value, give or take at most 63 (one standard deviation): 320 is five of them.
+        for (int value = 0; value < span; ++value)
+            EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 4000, 320) << "value " << c.min + value;
+    }
+    // The widest range reaches both halves alike.
+    engine::Random random;
+    random.SetSeed(5);
+    int negative = 0;
+    for (int i = 0; i < 20000; ++i) negative += random.Range(INT_MIN, INT_MAX) < 0;
+    EXPECT_NEAR(negative, 10000, 400);
 }

@@ -11,6 +11,7 @@
 
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "flow/GameController.h"
 #include "scene/ConsoleCommands.h"
@@ -44,7 +45,7 @@ class GameHarness {
         options.seed = 1;
         options.width = width;
         options.height = height;
-        runtime = std::make_unique<engine::Runtime>(options);
+        runtime = engine::sdl::MakeRuntime(options);
         XmlController::ResetForTests();
         XmlController::UseResources(&runtime->resources());
         main_scene::Register(runtime->scene());

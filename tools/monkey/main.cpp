@@ -4,9 +4,9 @@
 //   snailbrain_monkey --seed N --events N [--assets DIR] [--out FILE] [--game SNAILBRAIN] [--check LINE]
 //
 // A step is one or a few console lines: a tap on a named object or at a random point, a drag of a
-// piece, a swipe, the back key, pause and resume, a wait, a jump to a random level, a screenshot now
-// and then. The checks are console lines too (lives, the level index, the input gate after quiet,
-// no outcome from another level's timer, preferences that load), so a failing run is written as a
+// piece, a swipe, the back key, pause and resume, a wait, a jump to a random level, a frame drawn or
+// a screenshot now and then. The checks are console lines too (lives, the level index, the input gate after
+// quiet, no outcome from another level's timer, preferences that load), so a failing run is written as a
 // script that `snailbrain --script` replays: the steps since the game started, cut down to the
 // shortest list that still fails the same way, then the check that failed.
 #include <sys/wait.h>
@@ -28,6 +28,7 @@
 
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
@@ -98,7 +99,7 @@ class Session {
         runtimeOptions.assetsDir = options.assets;
         runtimeOptions.preferencesFile = preferences;
         runtimeOptions.seed = options.seed;
-        runtime = std::make_unique<engine::Runtime>(runtimeOptions);
+        runtime = engine::sdl::MakeRuntime(runtimeOptions);
         XmlController::ResetForTests();
         XmlController::UseResources(&runtime->resources());
         main_scene::Register(runtime->scene());
@@ -123,6 +124,20 @@ struct Fault {
     std::string text;  // the expectation's message without its place, a sanitizer's summary, a signal
     bool operator==(const Fault&) const = default;
 };
+
+// Level numbers as "1-3,5,7-95" (rounds are kept from 0).
+std::string Ranges(const std::set<int>& rounds) {
+    std::string text;
+    for (auto it = rounds.begin(); it != rounds.end();) {
+        const int first = *it;
+        int last = first;
+        while (++it != rounds.end() && *it == last + 1) ++last;
+        if (!text.empty()) text += ',';
+        text += std::to_string(first + 1);
+        if (last != first) text += '-' + std::to_string(last + 1);
+    }
+    return text.empty() ? "none" : text;
+}
 
 std::string Summary(const std::string& err) {
     std::istringstream lines(err);
@@ -171,6 +186,7 @@ class Monkey {
         }
         std::cout << "monkey: " << m_options.events << " events, " << m_starts << " game starts, "
                   << m_levelsSeen.size() << " levels visited, 0 faults" << std::endl;
+        std::cout << "monkey: levels visited " << Ranges(m_levelsSeen) << std::endl;
         return 0;
     }
 
@@ -270,8 +286,12 @@ class Monkey {
             // No timer of the level left behind may win or lose this one in its first moments.
             step.push_back("frames 20");
             step.push_back("expect round " + std::to_string(number - 1));
-        } else {
+        } else if (m_random.OneIn(10)) {
             step.push_back("screenshot " + (m_work / "frame.png").string());
+        } else {
+            // Drawn as a window would show it: the drawer's work without the PNG encoder's, which
+            // would otherwise take most of a long run's time.
+            step.push_back("draw " + std::to_string(m_random.Between(1, 3)));
         }
         return step;
     }

@@ -12,26 +12,15 @@
 
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawStats.h"
 
 struct SDL_Renderer;
 
 namespace engine::sdl {
 
-struct DrawCounters {
-    std::uint64_t texturesCreated = 0;  // SDL textures made (rasterised sprites, rendered texts)
-    std::uint64_t textureUploads = 0;   // pixel transfers into a texture
-    bool operator==(const DrawCounters&) const = default;
-};
-
-struct DrawStats {
-    DrawCounters frame;  // during the last Draw
-    DrawCounters total;  // since the drawer was made
-    std::uint64_t framesDrawn = 0;
-    std::size_t cachedTextures = 0;   // sprite and text textures held after the last Draw
-    std::size_t cachedBytes = 0;      // their pixels, four bytes each, after the last Draw
-    std::size_t shownBytes = 0;       // of those, the ones the last Draw used
-    std::size_t peakCachedBytes = 0;  // the most cachedBytes has been after any Draw
-};
+// The drawer's counters are the engine's, so the runtime can report them without knowing SDL.
+using render::DrawCounters;
+using render::DrawStats;
 
 // What the drawer keeps of sprites and texts between frames, in bytes of pixels. A frame's own textures
 // are always kept, so a frame that shows more than this holds more until it is gone. The busiest frame of

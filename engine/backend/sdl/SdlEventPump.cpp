@@ -116,13 +116,16 @@ void Handle(const SDL_Event& event, SdlWindow& window, Input& input, Display& di
 
 }  // namespace
 
-void PumpEvents(SdlWindow& window, Input& input, Display& display, Application& application, int timeoutMs) {
+int PumpEvents(SdlWindow& window, Input& input, Display& display, Application& application, int timeoutMs) {
     SDL_Event event;
+    int handled = 0;
     if (timeoutMs > 0) {
-        if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
+        if (!SDL_WaitEventTimeout(&event, timeoutMs)) return 0;
         Handle(event, window, input, display, application);
+        ++handled;
     }
-    while (SDL_PollEvent(&event)) Handle(event, window, input, display, application);
+    for (; SDL_PollEvent(&event); ++handled) Handle(event, window, input, display, application);
+    return handled;
 }
 
 }  // namespace engine::sdl

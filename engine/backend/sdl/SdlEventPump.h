@@ -12,7 +12,8 @@ namespace engine::sdl {
 
 class SdlWindow;
 
-// Handles every waiting event; waits up to `timeoutMs` for the first one (0: does not wait).
-void PumpEvents(SdlWindow& window, Input& input, Display& display, Application& application, int timeoutMs);
+// Handles every waiting event; waits up to `timeoutMs` for the first one (0: does not wait). Returns how
+// many it handled.
+int PumpEvents(SdlWindow& window, Input& input, Display& display, Application& application, int timeoutMs);
 
 }  // namespace engine::sdl

@@ -1,0 +1,44 @@
+#pragma once
+// The game shown in a window, one frame per call: events, a step of real time, the frame presented
+// when it changed. A desktop runs `while (loop.Frame()) {}`; a browser calls Frame(Wait::Never) once
+// per animation frame, since it paces the frames itself and must never be blocked.
+#include <chrono>
+#include <memory>
+
+#include "engine/runtime/Backend.h"
+
+namespace engine {
+
+class Runtime;
+
+class WindowLoop {
+  public:
+    enum class Wait {
+        UntilDue,  // waits for events until the next frame is due
+        Never,     // handles the events there are and steps at once
+    };
+
+    explicit WindowLoop(Runtime& runtime);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // Opens the window through the runtime's backend and sizes the display to it. False, said on
+    // stderr, when there is no window to be had.
+    bool Open();
+    // One turn: handles events (waiting for them as `wait` says), steps the game by the real time since
+    // the last step, presents the frame if it changed and reaps finished launches. A turn woken by an
+    // event before its frame is due only handles the event. False once the game wants to quit.
+    bool Frame(Wait wait = Wait::UntilDue);
+
+    Window* window() { return m_window.get(); }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    Runtime& m_runtime;
+    std::unique_ptr<Window> m_window;
+    Clock::time_point m_last;  // when the game was last stepped
+};
+
+}  // namespace engine
