@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 
+#if defined(__EMSCRIPTEN__)
+#include "app/Browser.h"
+#endif
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -124,11 +127,26 @@ CommandLine Parse(int argc, char** argv) {
     return line;
 }
 
-int Run(const CommandLine& line) {
-    engine::Runtime runtime(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
+// The game's scene on a runtime, ready for its first frame.
+void StartGame(engine::Runtime& runtime) {
     XmlController::UseResources(&runtime.resources());
     main_scene::Register(runtime.scene());
     runtime.scene().LoadScene(main_scene::kName);
+}
+
+int Run(const CommandLine& line) {
+#if defined(__EMSCRIPTEN__)
+    if (browser::InPage() && !line.runtime.headless) {
+        engine::RuntimeOptions options = line.runtime;
+        browser::DefaultOptions(options);
+        auto game = std::make_unique<engine::Runtime>(options,
+                                                      std::make_unique<engine::sdl::SdlBackend>(browser::Fonts()));
+        StartGame(*game);
+        return browser::Run(std::move(game));
+    }
+#endif
+    engine::Runtime runtime(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
+    StartGame(runtime);
 
     if (line.script) {
         engine::ScriptConsole console(runtime, std::cout, std::cerr);
