@@ -106,8 +106,10 @@ CommandLine Parse(int argc, char** argv) {
         } else if (arg == "--seed") {
             const std::string seed = value(i, "--seed");
             char* end = nullptr;
-            const unsigned long n = std::strtoul(seed.c_str(), &end, 10);
-            if (seed.empty() || *end || n > 0xffffffffUL) Usage("--seed takes a whole number");
+            // unsigned long long: "-1" wraps to a value above the range on every platform, where an
+            // unsigned long of 32 bits (the browser's) would take it for 4294967295.
+            const unsigned long long n = std::strtoull(seed.c_str(), &end, 10);
+            if (seed.empty() || *end || n > 0xffffffffULL) Usage("--seed takes a whole number");
             line.runtime.seed = static_cast<std::uint32_t>(n);
         } else if (arg == "--screenshot") {
             const std::string seconds = value(i, "--screenshot");
@@ -136,7 +138,13 @@ void StartGame(engine::Runtime& runtime) {
 
 int Run(const CommandLine& line) {
 #if defined(__EMSCRIPTEN__)
-    if (browser::InPage() && !line.runtime.headless) {
+    if (!line.runtime.headless) {
+        if (!browser::InPage()) {
+            // Under Node (the browser build's tests) there is no page to draw in.
+            std::cerr << "snailbrain: cannot open a window: there is no display (this build shows the game in a web "
+                         "page)\n(try --headless --screenshot 2 menu.png)\n";
+            return 1;
+        }
         engine::RuntimeOptions options = line.runtime;
         browser::DefaultOptions(options);
         auto game = std::make_unique<engine::Runtime>(options,

@@ -55,7 +55,10 @@ find_file(SNAILBRAIN_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truety
 # the process, so their exit status and output reach ctest.
 set(SNAILBRAIN_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/app/browser/node-pre.js")
+set(SNAILBRAIN_NODE_LINK_DEPENDS ${PROJECT_SOURCE_DIR}/app/browser/node-pre.js)
 find_program(SNAILBRAIN_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+# Link this into each of them: a process id of Node's, for temporary names.
+add_library(snailbrain_node_process OBJECT ${PROJECT_SOURCE_DIR}/app/browser/NodeProcess.cpp)
 
 # GoogleTest from Debian's sources (/usr/src/googletest), compiled with em++ like the rest.
 if(SNAILBRAIN_TESTS)
