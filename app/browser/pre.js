@@ -1,6 +1,14 @@
 // Runs before the game's own script in the page (linked with --pre-js): the preferences folder in
 // the browser's database (IndexedDB through IDBFS), read before main starts and written back after
 // every change, and the page's handle on the automation console.
+// SDL's Web Audio code calls the game's audio callback through dynCall("vi", function, [argument]),
+// which emscripten leaves out unless its own code asks for it.
+if (typeof dynCall === "undefined") {
+  var dynCall = function (signature, pointer, args) {  // eslint-disable-line no-var
+    return wasmTable.get(pointer).apply(null, args || []);
+  };
+}
+
 (function () {
   "use strict";
   var folder = "/snailbrain";
