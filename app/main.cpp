@@ -17,6 +17,8 @@
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
@@ -199,6 +201,8 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     const CommandLine line = Parse(argc, argv);
+    // Sprites rasterised once are read back from the user's cache on later starts.
+    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir());
     try {
         return Run(line);
     } catch (const CatalogueError& error) {

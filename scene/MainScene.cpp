@@ -5,6 +5,7 @@
 #include "scene/MainScene.h"
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -54,14 +55,18 @@ constexpr Color kSky{0.36f, 0.66f, 0.92f, 1};
 constexpr Color kDim{0.05f, 0.07f, 0.15f, 0.55f};
 constexpr Vec2 kFull{1280, 720};
 
-// The three effects, synthesised once for the whole run.
+// The three effects, synthesised once for the whole run, side by side: the start waits only for the
+// longest of them, not for all three in turn.
 struct SoundClips {
-    engine::AudioClip click = engine::Synth::MakeButtonClick();
-    engine::AudioClip error = engine::Synth::MakeErrorSound();
-    engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();
+    engine::AudioClip click, error, nextLevel;
 };
 const SoundClips& Sounds() {
-    static const SoundClips clips;
+    static const SoundClips clips = [] {
+        auto error = std::async(std::launch::async, engine::Synth::MakeErrorSound);
+        auto click = std::async(std::launch::async, engine::Synth::MakeButtonClick);
+        engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();
+        return SoundClips{click.get(), error.get(), std::move(nextLevel)};
+    }();
     return clips;
 }
 

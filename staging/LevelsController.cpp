@@ -141,11 +141,12 @@ void LevelsController::FireTrigger(std::size_t piece, const char* trigger) {
 }
 
 void LevelsController::FixedUpdate() {
-    if (!_Playing) return;
+    // Most screens have no step of their own: saying so lets a still screen sleep.
+    if (!_Playing) return Behaviour::FixedUpdate();
     const Level* level = m_gameController->CurrentLevel();
     const std::optional<int> number = level ? ParseLevelNumber(level->levelNumber) : std::nullopt;
     const level_rows::LevelRow* row = number ? level_rows::Find(*number) : nullptr;
-    if (!row || !row->eachStep) return;
+    if (!row || !row->eachStep) return Behaviour::FixedUpdate();
     staging::Vocabulary words(*this);
     row->eachStep(words);
 }

@@ -27,6 +27,14 @@ void AnimationSystem::LateFrame() {
     Compact();
 }
 
+bool AnimationSystem::Idle() const {
+    for (const Animation* animation : m_animations)
+        if (animation && animation->isActiveAndEnabled() && animation->isPlaying()) return false;
+    for (const Animator* animator : m_animators)
+        if (animator && animator->isActiveAndEnabled() && !animator->idle()) return false;
+    return true;
+}
+
 void AnimationSystem::SceneCleared() {
     // Every component has left by now; nothing to play until the next scene adds its own.
     m_animations.clear();

@@ -27,6 +27,8 @@ class AnimationSystem : public SceneSystem {
     // Animators of those that are (triggers -> state change -> playhead -> pose -> events).
     void LateFrame() override;
     void SceneCleared() override;
+    // No clip playing and no animator with somewhere to go.
+    bool Idle() const override;
 
     void Add(Animation& animation);
     void Remove(Animation& animation);

@@ -128,6 +128,15 @@ void Animator::Evaluate(double now) {
     m_playback.Advance(gameObject(), now);  // the next clip's first pose and its events at 0
 }
 
+bool Animator::idle() const {
+    if (m_current == kNone) return true;
+    if (!m_entered || m_playback.playing() || m_states[m_current].onEnd != kNone) return false;
+    return std::none_of(m_transitions.begin(), m_transitions.end(), [this](const Transition& transition) {
+        return (transition.from == kNone || transition.from == m_current) &&
+               std::find(m_triggers.begin(), m_triggers.end(), transition.trigger) != m_triggers.end();
+    });
+}
+
 void Animator::OnEnable() {
     if (m_current == kNone) return;
     EnterState(m_current, scene().time().time);

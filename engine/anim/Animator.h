@@ -60,6 +60,9 @@ class Animator : public Component {
     const std::string& defaultStateName() const;
     // The clip of the current state is between its start and its end.
     bool isPlaying() const { return m_playback.playing(); }
+    // Nothing to do until a trigger is set: the current state's clip has ended, the state moves on by
+    // no on-end transition, and no trigger already set leads anywhere from it.
+    bool idle() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -29,12 +29,14 @@ class Component {
     // True between OnEnable and OnDisable: the object is active in the hierarchy and this is enabled.
     bool isActiveAndEnabled() const { return m_activeAndEnabled; }
 
-    // Lifecycle hooks, called by the scene.
+    // Lifecycle hooks, called by the scene. The empty FixedUpdate and Update tell the scene that the
+    // component had nothing to do, so a still screen may sleep (Scene::NextDueTime); an override that
+    // had nothing to do in a call may end by calling the base's to say so.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    virtual void FixedUpdate() { m_fixedUpdateIsEmpty = true; }
+    virtual void Update() { m_updateIsEmpty = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -73,6 +75,8 @@ class Component {
     bool m_awoken = false;
     bool m_started = false;
     bool m_inStartQueue = false;
+    bool m_fixedUpdateIsEmpty = false;  // the last call of each did nothing
+    bool m_updateIsEmpty = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -282,7 +284,10 @@ void Scene::Tick(float frameSeconds) {
         const std::size_t count = m_components.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = m_components[i];
-            if (c && c->m_activeAndEnabled && c->m_started) c->FixedUpdate();
+            if (c && c->m_activeAndEnabled && c->m_started) {
+                c->m_fixedUpdateIsEmpty = false;
+                c->FixedUpdate();
+            }
         }
         for (auto& system : m_systems) system->AfterFixedUpdate();
         ResumeRoutines(true);
@@ -293,7 +298,10 @@ void Scene::Tick(float frameSeconds) {
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_activeAndEnabled && c->m_started) c->Update();
+        if (c && c->m_activeAndEnabled && c->m_started) {
+            c->m_updateIsEmpty = false;
+            c->Update();
+        }
     }
     ResumeRoutines(false);
     RunDueInvokes();
@@ -306,6 +314,38 @@ void Scene::Tick(float frameSeconds) {
         std::string name;
         name.swap(m_pendingScene);
         BuildScene(name);
+    }
+}
+
+double Scene::NextDueTime() const {
+    const double now = m_time.time;
+    if (m_ticking || !m_pendingScene.empty() || !m_startQueue.empty() || !m_pendingAwake.empty() ||
+        !m_destroyQueue.empty() || m_hasDestroyed)
+        return now;
+    for (const auto& system : m_systems)
+        if (!system->Idle()) return now;
+    for (const Component* c : m_components)
+        if (c && c->m_activeAndEnabled && (!c->m_started || !c->m_updateIsEmpty || !c->m_fixedUpdateIsEmpty))
+            return now;
+    double due = std::numeric_limits<double>::infinity();
+    for (const RoutineSlot& slot : m_routines) {
+        if (!slot.handle || slot.stopped) continue;
+        if (slot.running || slot.kind != WaitKind::Seconds) return now;
+        due = std::min(due, slot.resumeAt);
+    }
+    for (const InvokeSlot& slot : m_invokes)
+        if (!slot.cancelled) due = std::min(due, slot.due);
+    return std::max(due, now);
+}
+
+void Scene::SkipTime(double seconds) {
+    if (!(seconds > 0)) return;
+    m_time.time += seconds;
+    // The fixed steps those frames would have run, each with nothing to do.
+    const double steps = std::floor((m_time.time + kTimeEpsilon - m_time.fixedTime) / GameTime::kFixedStep);
+    if (steps > 0) {
+        m_time.fixedTime += steps * GameTime::kFixedStep;
+        m_time.fixedStepCount += static_cast<std::uint64_t>(steps);
     }
 }
 

@@ -33,6 +33,9 @@ class SceneSystem {
     virtual void AfterFixedUpdate() {}  // inside each fixed step, after the fixed updates: contacts
     virtual void LateFrame() {}         // after delayed calls: animations
     virtual void SceneCleared() {}      // every object was destroyed (a scene load)
+    // True when the next frame would find nothing to do here unless an input event came: no clip
+    // playing, no event queued, no pointer held. Scene::NextDueTime() asks.
+    virtual bool Idle() const { return true; }
 };
 
 class Scene {
@@ -63,6 +66,16 @@ class Scene {
     void Tick(float frameSeconds);
     const GameTime& time() const { return m_time; }
     Random& random() { return m_random; }
+
+    // ---- a still scene (the window loop sleeps through it; scripts and headless runs never ask)
+    // The game time of the next frame that has anything to do on its own, with no input: time() when
+    // something works every frame (a sequence waiting for the next frame or fixed step, a component
+    // with its own update, a busy system, a pending start, removal or scene load); else the time the
+    // first timed sequence or delayed call falls due; infinity when only an input can change anything.
+    double NextDueTime() const;
+    // Moves game time on by `seconds` without running a frame, as frames with nothing to do would have
+    // moved it (fixed steps included). Only for a scene whose NextDueTime() lies beyond the new time.
+    void SkipTime(double seconds);
 
     // ---- scenes by name
     void RegisterScene(std::string name, std::function<void(Scene&)> build);

@@ -98,6 +98,11 @@ void InputSystem::EarlyFrame() {
 
 void InputSystem::AfterFixedUpdate() { m_input.m_backDownForFixedStep = false; }
 
+bool InputSystem::Idle() const {
+    return m_input.m_queue.empty() && m_pointers.empty() && !m_input.m_wentDown && !m_input.m_wentUp &&
+           !m_input.m_backDownThisFrame && !m_input.m_backDownForFixedStep;
+}
+
 void InputSystem::SceneCleared() {
     // Every object is gone. A pointer that is still down stays down, but its press is over.
     for (Pointer& pointer : m_pointers) {

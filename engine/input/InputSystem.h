@@ -39,6 +39,9 @@ class InputSystem : public SceneSystem {
     void EarlyFrame() override;
     void AfterFixedUpdate() override;
     void SceneCleared() override;
+    // No event queued, no pointer held, and no press, release or back key of the last frame that the
+    // next frame or fixed step could still read.
+    bool Idle() const override;
 
     // The sorting order that decides which collider lies on top: the object's sprite renderer's,
     // else its canvas's, else 0.

@@ -85,6 +85,7 @@ void PhysicsSystem::Notify(Collider2D& trigger, Collider2D& other) {
 void PhysicsSystem::AfterFixedUpdate() {
     m_bounds.clear();
     for (const Collider2D* collider : m_colliders) m_bounds.push_back(collider->bounds());
+    m_seen = m_colliders;
 
     m_touching.clear();
     for (std::size_t i = 0; i < m_colliders.size(); ++i) {
@@ -118,8 +119,21 @@ void PhysicsSystem::AfterFixedUpdate() {
     m_entered.clear();
 }
 
+bool PhysicsSystem::Idle() const {
+    if (m_seen != m_colliders) return false;
+    for (std::size_t i = 0; i < m_seen.size(); ++i) {
+        const Bounds now = m_seen[i]->bounds();
+        const Bounds& then = m_bounds[i];
+        if (now.empty != then.empty || (!now.empty && (now.min != then.min || now.max != then.max)))
+            return false;
+    }
+    return true;
+}
+
 void PhysicsSystem::SceneCleared() {
     m_colliders.clear();
+    m_seen.clear();
+    m_bounds.clear();
     m_contacts.clear();
     m_touching.clear();
     m_entered.clear();

@@ -35,6 +35,8 @@ class PhysicsSystem : public SceneSystem {
     // is reported again.
     void AfterFixedUpdate() override;
     void SceneCleared() override;
+    // Every collider is where the last fixed step saw it, so the next one would find the same contacts.
+    bool Idle() const override;
 
     // True when `a` is drawn before `b` at equal sorting order: `a` comes first in the hierarchy.
     static bool HierarchyBefore(const GameObject& a, const GameObject& b);
@@ -51,7 +53,8 @@ class PhysicsSystem : public SceneSystem {
     std::vector<Collider2D*> m_colliders;  // registration order
     std::vector<Pair> m_contacts;          // pairs touching at the end of the last fixed step
     // Reused every step, so contacts cost no allocation once the scene has settled.
-    std::vector<Bounds> m_bounds;
+    std::vector<Bounds> m_bounds;     // of m_seen, as the last fixed step began
+    std::vector<Collider2D*> m_seen;  // m_colliders then
     std::vector<Pair> m_touching;
     std::vector<Pair> m_entered;
     SortingOrderOf m_sortingOrderOf;

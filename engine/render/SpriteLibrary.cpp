@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -71,10 +72,62 @@ std::optional<Vec2> ParseViewBoxSize(std::string_view text) {
     return Vec2{numbers[2], numbers[3]};
 }
 
-// The declared size of an SVG document, or an explanation of why it has none.
+// The root element's start tag of an XML document, made self-closing ("<svg width='10' ... />"), when the
+// document opens with an <svg> element after its prolog; nothing otherwise.
+std::optional<std::string> RootSvgTag(std::string_view text) {
+    std::size_t at = 0;
+    for (;;) {
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+            ++at;
+        if (text.substr(at, 4) == "<!--") {
+            const std::size_t end = text.find("-->", at + 4);
+            if (end == std::string_view::npos) return std::nullopt;
+            at = end + 3;
+        } else if (text.substr(at, 2) == "<?" ||
+                   (text.substr(at, 2) == "<!" && text.substr(at, 3) != "<![")) {
+            const std::size_t end = text.find('>', at);  // a declaration or a doctype without inner subset
+            if (end == std::string_view::npos ||
+                text.substr(at, end - at).find('[') != std::string_view::npos)
+                return std::nullopt;
+            at = end + 1;
+        } else {
+            break;
+        }
+    }
+    if (text.substr(at, 4) != "<svg" || at + 4 >= text.size()) return std::nullopt;
+    const char next = text[at + 4];
+    if (next != ' ' && next != '\t' && next != '\n' && next != '\r' && next != '>' && next != '/')
+        return std::nullopt;
+    char quote = 0;
+    for (std::size_t i = at + 4; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            std::string tag(text.substr(at, i - at));
+            if (!tag.empty() && tag.back() == '/') tag.pop_back();
+            return tag + "/>";
+        }
+    }
+    return std::nullopt;
+}
+
+// The declared size of an SVG document, or an explanation of why it has none. Only the root's start tag
+// says it, so only that is parsed when it can be found; a document that opens otherwise is parsed whole.
 std::optional<Vec2> ReadNativeSize(const std::filesystem::path& file, std::string& problem) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    pugi::xml_parse_result parsed;
+    std::optional<std::string> tag;
+    if (std::ifstream in(file, std::ios::binary); in) {
+        char head[4096];  // a start tag further in than this is parsed with its document
+        in.read(head, sizeof head);
+        tag = RootSvgTag(std::string_view(head, static_cast<std::size_t>(in.gcount())));
+    }
+    if (tag) parsed = document.load_buffer(tag->data(), tag->size());
+    if (!tag || !parsed) parsed = document.load_file(file.c_str());
     if (!parsed) {
         std::error_code ec;
         problem = std::filesystem::exists(file, ec)

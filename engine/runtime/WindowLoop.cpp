@@ -37,25 +37,41 @@ bool WindowLoop::Frame(Wait wait) {
     Application& application = m_runtime.application();
     if (application.quitRequested()) return false;
     const int fps = application.targetFrameRate() > 0 ? application.targetFrameRate() : 60;
-    const auto frameLength = std::chrono::duration<double>(1.0 / fps);
-    const auto due = m_last + std::chrono::duration_cast<Clock::duration>(frameLength);
+    const double frameLength = 1.0 / fps;
+    const auto after = [this](double seconds) {
+        return m_last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto due = after(m_still ? std::min(m_untilDue, kLongestSleep) : frameLength);
     int waitMs = 0;
     if (wait == Wait::UntilDue) {
-        // Wait for input until the next frame is due: a still screen costs almost nothing. The wait
-        // is rounded up to whole milliseconds so the loop never spins through the last fraction.
+        // Wait for input until the next frame is due. The wait is rounded up to whole milliseconds
+        // so the loop never spins through the last fraction.
         const auto untilDue = std::chrono::duration<double, std::milli>(due - Clock::now()).count();
         waitMs = untilDue > 0 ? static_cast<int>(std::ceil(untilDue)) : 0;
     }
-    m_window->PumpEvents(m_runtime.input(), m_runtime.display(), application, waitMs);
+    const int events = m_window->PumpEvents(m_runtime.input(), m_runtime.display(), application, waitMs);
     const auto now = Clock::now();
-    if (wait == Wait::UntilDue && now + std::chrono::microseconds(500) < due)
-        return !application.quitRequested();  // woken early by an event
+    // Early: a running game handles an event in the frame that is due (a browser, pacing the frames
+    // itself, steps at every call); a still one steps at once for an event, since no frame is due.
+    const bool early = now + std::chrono::microseconds(500) < due;
+    if (early && (m_still ? events == 0 : wait == Wait::UntilDue)) return !application.quitRequested();
+    double seconds = std::chrono::duration<double>(now - m_last).count();
+    if (m_still) {
+        // The frames slept through had nothing to do: game time moves over them and the step that
+        // follows is an ordinary frame, or the one that reaches the due time.
+        const double skipped = std::max(0.0, std::min(seconds, m_untilDue) - frameLength);
+        m_runtime.scene().SkipTime(skipped);
+        seconds -= skipped;
+    }
     // A stall (a dragged window, a debugger) is not replayed as seconds of game time.
-    const float seconds = std::min(std::chrono::duration<float>(now - m_last).count(), 0.1f);
     m_last = now;
-    m_runtime.Step(seconds);
-    m_window->Present(m_runtime.BuildDrawList());
+    m_runtime.Step(static_cast<float>(std::min(seconds, 0.1)));
+    const bool presented = m_window->Present(m_runtime.BuildDrawList());
     Application::ReapFinishedLaunches();
+    // Still once a frame changed nothing on screen and nothing is due within the next two frames.
+    const Scene& scene = m_runtime.scene();
+    m_untilDue = scene.NextDueTime() - scene.time().time;
+    m_still = !presented && !m_window->needsRefresh() && m_untilDue > 2 * frameLength;
     return !application.quitRequested();
 }
 

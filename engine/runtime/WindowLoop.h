@@ -2,6 +2,11 @@
 // The game shown in a window, one frame per call: events, a step of real time, the frame presented
 // when it changed. A desktop runs `while (loop.Frame()) {}`; a browser calls Frame(Wait::Never) once
 // per animation frame, since it paces the frames itself and must never be blocked.
+//
+// A still screen costs almost nothing: once a frame changed nothing on screen and the scene has
+// nothing due for a while (Scene::NextDueTime), the loop stops stepping. It sleeps until an event
+// comes or the next timed sequence or delayed call falls due (at most kLongestSleep), then moves
+// game time over the span slept and steps on, so timers keep real time as if every frame had run.
 #include <chrono>
 #include <memory>
 
@@ -32,6 +37,10 @@ class WindowLoop {
     bool Frame(Wait wait = Wait::UntilDue);
 
     Window* window() { return m_window.get(); }
+    // True while the screen is still and the loop sleeps between steps.
+    bool still() const { return m_still; }
+    // The longest a still loop goes without a step (it also reaps finished launches then).
+    static constexpr double kLongestSleep = 0.5;
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -39,6 +48,8 @@ class WindowLoop {
     Runtime& m_runtime;
     std::unique_ptr<Window> m_window;
     Clock::time_point m_last;  // when the game was last stepped
+    bool m_still = false;
+    double m_untilDue = 0;  // while still: game seconds from m_last to the scene's next due time
 };
 
 }  // namespace engine

@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/HeadlessSurface.h"
+#include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/render/DrawList.h"
@@ -597,6 +600,153 @@ TEST_F(RenderTest, TheWindowPresentsOnlyWhenThePictureChanged) {
     EXPECT_TRUE(window->Present(list)) << "the same list, presented again to sharpen it";
     EXPECT_EQ(window->stats().frame.texturesCreated, 1u);
     EXPECT_FALSE(window->Present(list));
+}
+
+std::vector<Rgba> AllPixels(const HeadlessSurface& surface) {
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) pixels.push_back(Bytes(surface.ReadPixel(x, y)));
+    return pixels;
+}
+
+// An opaque picture over the whole target (a screen's background) hides what lies below it: that is
+// neither rasterised nor drawn, and the frame is the same. One that lets anything through hides nothing.
+TEST_F(RenderTest, WhatAnOpaqueFullPictureHidesIsNeitherRasterisedNorDrawn) {
+    struct Case {
+        const char* what;
+        Color coverTint;
+        PixelRect coverRect;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque, the target's size", kBlue, {0, 0, 64, 48}, true},
+        {"opaque, overhanging every side", kBlue, {-3.5f, -2, 70, 52}, true},
+        {"faded", {0, 0, 1, 0.5f}, {0, 0, 64, 48}, false},
+        {"a column short", kBlue, {0.5f, 0, 63.2f, 48}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DrawItem cover = SpriteItem(white, c.coverRect, c.coverTint);
+        const DrawItem above = SolidItem({40, 0, 8, 8}, kRed);
+        HeadlessSurface full(64, 48, assetsDir), alone(64, 48, assetsDir);
+        full.Draw(
+            ListOf({SpriteItem(halves, {0, 0, 64, 48}), SolidItem({4, 4, 10, 10}, kGreen), cover, above}));
+        alone.Draw(ListOf({cover, above}));
+        if (c.hides) {
+            EXPECT_EQ(full.stats().total.texturesCreated, alone.stats().total.texturesCreated)
+                << "the hidden sprite is not rasterised";
+            EXPECT_EQ(AllPixels(full), AllPixels(alone));
+        } else {
+            EXPECT_EQ(full.stats().total.texturesCreated, alone.stats().total.texturesCreated + 1);
+            EXPECT_NE(AllPixels(full), AllPixels(alone));
+        }
+    }
+}
+
+// Undoes SetRasterCache when a test ends, so other drawers keep nothing on disk.
+struct RasterCacheFolder {
+    explicit RasterCacheFolder(fs::path folder) : path(std::move(folder)) {
+        engine::sdl::SdlDrawer::SetRasterCache(path);
+    }
+    ~RasterCacheFolder() {
+        engine::sdl::SdlDrawer::SetRasterCache({});
+        fs::remove_all(path);
+    }
+    std::vector<fs::path> Files() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(path))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        return files;
+    }
+    fs::path path;
+};
+
+TEST_F(RenderTest, RastersKeptOnDiskAreReadBackAndABrokenOneIsMadeAgain) {
+    const RasterCacheFolder cache(fs::temp_directory_path() /
+                                  ("snailbrain_raster_cache_test_" + std::to_string(getpid())));
+    // A fractional size: the raster is brought to the size the software renderer places it at.
+    const DrawList list = ListOf({SpriteItem(halves, {3.4f, 5, 40.6f, 20.3f})});
+    std::vector<Rgba> drawn;
+    {
+        HeadlessSurface first(64, 48, assetsDir);
+        first.Draw(list);
+        drawn = AllPixels(first);
+    }
+    const std::vector<fs::path> files = cache.Files();
+    ASSERT_EQ(files.size(), 1u);
+    const auto whole = fs::file_size(files[0]);
+    EXPECT_EQ(whole, 16u + 40 * 20 * 4) << "a header and the 40 x 20 pixels the renderer copies one to one";
+
+    {
+        HeadlessSurface second(64, 48, assetsDir);
+        second.Draw(list);
+        EXPECT_EQ(AllPixels(second), drawn) << "the raster read back draws the same frame";
+    }
+    {  // what the file holds is what is drawn: paint its pixels blue
+        std::fstream file(files[0], std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(16);
+        const std::uint32_t blue = 0xFF0000FF;
+        for (int i = 0; i < 40 * 20; ++i) file.write(reinterpret_cast<const char*>(&blue), sizeof blue);
+    }
+    {
+        HeadlessSurface third(64, 48, assetsDir);
+        third.Draw(list);
+        EXPECT_EQ(Bytes(third.ReadPixel(20, 15)), (Rgba{0, 0, 255, 255}));
+    }
+    fs::resize_file(files[0], whole / 2);  // cut short, as by a crash while it was written
+    {
+        HeadlessSurface fourth(64, 48, assetsDir);
+        fourth.Draw(list);
+        EXPECT_EQ(AllPixels(fourth), drawn) << "a broken file is rasterised again";
+    }
+    EXPECT_EQ(fs::file_size(files[0]), whole) << "and written whole";
+}
+
+TEST(RasterCacheName, FollowsTheBytesAndBothSizes) {
+    const auto source = [](const char* text) { return std::make_shared<const std::string>(text); };
+    engine::sdl::RasterRequest base;
+    base.path = "a.svg";
+    base.source = source("<svg/>");
+    base.width = base.rasterWidth = 10;
+    base.height = base.rasterHeight = 20;
+    struct Case {
+        const char* what;
+        std::function<void(engine::sdl::RasterRequest&)> change;
+        bool sameName;
+    };
+    const Case cases[] = {
+        {"another path, the same bytes", [](auto& r) { r.path = "b.svg"; }, true},
+        {"other bytes", [&](auto& r) { r.source = source("<svg />"); }, false},
+        {"another raster width", [](auto& r) { r.rasterWidth = 11; }, false},
+        {"another raster height", [](auto& r) { r.rasterHeight = 21; }, false},
+        {"placed narrower", [](auto& r) { r.width = 9; }, false},
+        {"placed lower", [](auto& r) { r.height = 19; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::sdl::RasterRequest changed = base;
+        c.change(changed);
+        EXPECT_EQ(engine::sdl::RasterCacheName(changed) == engine::sdl::RasterCacheName(base), c.sameName);
+    }
+}
+
+TEST(RasterCachePrune, TheFilesUsedLongestAgoGoOnceTheFolderIsOverItsSize) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("snailbrain_raster_prune_test_" + std::to_string(getpid()));
+    fs::create_directories(dir / "ab");
+    const auto now = fs::file_time_type::clock::now();
+    for (int i = 0; i < 8; ++i) {  // eight files of 100 bytes, file 0 used longest ago
+        const fs::path file = dir / "ab" / ("r" + std::to_string(i) + ".raster");
+        std::ofstream(file) << std::string(100, 'x');
+        fs::last_write_time(file, now - std::chrono::minutes(10 - i));
+    }
+    engine::sdl::PruneRasterCache(dir, 800);
+    EXPECT_TRUE(fs::exists(dir / "ab" / "r0.raster")) << "within its size, nothing goes";
+    engine::sdl::PruneRasterCache(dir, 400);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(fs::exists(dir / "ab" / ("r" + std::to_string(i) + ".raster")), i >= 5)
+            << i << ": over 400 bytes, the oldest go until 300 are left";
+    fs::remove_all(dir);
 }
 
 }  // namespace

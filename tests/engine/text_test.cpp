@@ -84,6 +84,38 @@ TEST(TextLayout, BreaksLinesAtNewlinesAndAtSpacesToFitTheWrapWidth) {
     }
 }
 
+// A catalogue once held a 10 MB question: breaking it overflowed the stack, and a 300 KB one took
+// minutes, its cost growing with the square of its length. The bytes measured must grow with the text.
+TEST(TextLayout, AHugeTextBreaksWithMeasuringInProportionToItsLength) {
+    class CountingFont : public FakeFont {
+      public:
+        std::size_t bytesMeasured = 0;
+        int Width(std::string_view utf8, int pixels, bool bold) override {
+            bytesMeasured += utf8.size();
+            return FakeFont::Width(utf8, pixels, bold);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    std::string words;
+    while (words.size() < 10'000'000) words += "the snail crawls ";
+    std::string oneWord(10'000'000, 'x');
+    std::string lines;
+    while (lines.size() < 10'000'000) lines += "a line\n";
+    const Case cases[] = {
+        {"words", std::move(words)}, {"one word", std::move(oneWord)}, {"lines", std::move(lines)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingFont font;
+        const std::optional<text::BrokenText> broken = text::BreakLines(c.text, 20, false, 600, font);
+        ASSERT_TRUE(broken);
+        EXPECT_FALSE(broken->lines.empty());
+        EXPECT_LE(font.bytesMeasured, 16 * c.text.size());
+    }
+}
+
 TEST(TextLayout, EachLineIsAlignedInTheRectangleAndTheBlockPlacedInWholePixels) {
     // At 20 pixels a line is 24 tall and the next starts 26 below: the block of two is 50 tall.
     const PixelRect rect{10.3f, 20, 200, 100};

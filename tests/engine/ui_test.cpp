@@ -660,6 +660,11 @@ TEST_F(SpriteLibraryTest, ReadsDeclaredSizes) {
         {"percent.svg", R"(<svg width="100%" height="100%" viewBox="-5 -5 120 80"/>)", {120, 80}},
         {"width only.svg", R"(<svg width="200" viewBox="0 0 100 50"/>)", {200, 100}},
         {"inches.svg", R"(<svg width="1in" height="0.5in"/>)", {96, 48}},
+        // Only the root's start tag is read: a '>' inside a value does not end it, and what follows it is not
+        // needed (the rasteriser judges that).
+        {"start tag.svg",
+         R"(<!DOCTYPE svg><svg data-note="a > b" width="30" height='20'><g><rect)",
+         {30, 20}},
     };
     for (const SizeCase& c : cases) Write(c.file, c.svg);
     engine::SpriteLibrary library(dir);

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,12 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/text/TextLayout.h"
 
@@ -91,23 +94,33 @@ SDL_FPoint CenterOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2};
 struct KeyView {
     DrawKind kind = DrawKind::Sprite;
     std::string_view name;  // sprite path or one line of UTF-8 text
-    int width = 0;          // sprite: pixel width; text: 0
-    int height = 0;         // sprite: pixel height; text: font pixels
+    int width = 0;          // sprite: pixel width rasterised; text: 0
+    int height = 0;         // sprite: pixel height rasterised; text: font pixels
     bool bold = false;
     Uint32 rgb = 0xFFFFFF;  // text: the colour baked into it (see bakeTextColour); white when tinted
+    int placedWidth = 0;    // sprite: the texture's size, where it differs from the raster's (SpriteSize)
+    int placedHeight = 0;
     bool operator==(const KeyView&) const = default;
 };
 
 struct TextureKey {
     explicit TextureKey(const KeyView& v)
-        : kind(v.kind), name(v.name), width(v.width), height(v.height), bold(v.bold), rgb(v.rgb) {}
-    KeyView view() const { return {kind, name, width, height, bold, rgb}; }
+        : kind(v.kind),
+          name(v.name),
+          width(v.width),
+          height(v.height),
+          bold(v.bold),
+          rgb(v.rgb),
+          placedWidth(v.placedWidth),
+          placedHeight(v.placedHeight) {}
+    KeyView view() const { return {kind, name, width, height, bold, rgb, placedWidth, placedHeight}; }
 
     DrawKind kind;
     std::string name;
     int width, height;
     bool bold;
     Uint32 rgb;
+    int placedWidth, placedHeight;
 };
 
 // A text's line breaks and size depend on its content, font size, weight and wrap width, and for a
@@ -152,7 +165,7 @@ std::size_t Mixed(std::size_t h, std::initializer_list<std::size_t> parts) {
 std::size_t HashOf(const KeyView& v) {
     return Mixed(std::hash<std::string_view>{}(v.name),
                  {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height), std::size_t(v.bold),
-                  std::size_t(v.rgb)});
+                  std::size_t(v.rgb), std::size_t(v.placedWidth), std::size_t(v.placedHeight)});
 }
 
 std::size_t HashOf(const LayoutKeyView& v) {
@@ -178,6 +191,14 @@ struct KeyEqual {
     }
 };
 
+// A sprite item's raster: rasterised at its rounded size, and made the texture's size where the renderer
+// places it at another (the software renderer truncates a fractional size: 1108.8 is drawn 1108 wide),
+// so that every frame copies it one to one instead of stretching it again.
+struct SpriteSize {
+    int rasterWidth = 0, rasterHeight = 0;
+    int width = 0, height = 0;  // the texture's
+};
+
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -187,18 +208,6 @@ struct CachedTexture {
         return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
 };
-
-bool IsOpaque(const SDL_Surface* surface) {
-    if (surface->format->format != kTextureFormat) return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) return false;
-        }
-    }
-    return true;
-}
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* reason) {
     std::error_code ec;
@@ -215,21 +224,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     return std::move(bytes).str();
 }
 
-// Converts to our texture format and brings it to exactly width x height, so that every later copy of an
-// unscaled item is one to one. Takes the surface; returns nullptr when SDL runs out of memory.
-SDL_Surface* ToExactSize(SDL_Surface* raster, int width, int height) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raster, kTextureFormat, 0);
-    SDL_FreeSurface(raster);
-    if (!converted || (converted->w == width && converted->h == height)) return converted;
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
-    if (!exact || SDL_SoftStretchLinear(converted, nullptr, exact, nullptr) != 0) {
-        SDL_FreeSurface(exact);
-        return converted;  // the renderer stretches it instead
-    }
-    SDL_FreeSurface(converted);
-    return exact;
-}
-
 std::string Shortened(const std::string& text) {
     constexpr std::size_t kShown = 40;
     if (text.size() <= kShown) return text;
@@ -240,6 +234,20 @@ std::string Shortened(const std::string& text) {
     while (cut > 0 && continuesCharacter(cut)) --cut;  // cut between whole UTF-8 characters
     return text.substr(0, cut) + "...";
 }
+
+constexpr const char* kUnusableRect = "snailbrain: an item with an unusable rectangle is skipped";
+constexpr const char* kNoSprite = "snailbrain: a sprite item without a sprite is skipped";
+constexpr const char* kTooLargeToTurn = "snailbrain: an item too large to turn is skipped";
+
+std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
+
+// Rasterising is the one heavy thing a drawer does; a few threads are enough for a screen's pictures.
+unsigned RasterThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores <= 1 ? 0 : std::min(cores - 1, 4u);
+}
+
+std::filesystem::path RasterCacheFolder() { return g_rasterCache; }
 
 }  // namespace
 
@@ -258,11 +266,15 @@ struct SdlDrawer::Impl {
     // The software renderer tints through a per-pixel path five times slower than a plain blended copy,
     // so there texts are rendered in their colour (and keyed by it); accelerated renderers tint for free.
     bool bakeTextColour = false;
+    bool softwareRenderer = false;
+    // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
+    std::unique_ptr<RasterWorkers> workers;
+    std::unordered_map<TextureKey, RasterWorkers::Ticket, KeyHash, KeyEqual> pending;
 
     SDL_Texture* whitePixel = nullptr;  // tinted and stretched for rotated solids
     std::unordered_map<TextureKey, CachedTexture, KeyHash, KeyEqual> textures;
-    std::unordered_map<std::string, std::string> svgSources;  // file bytes by sprite path
-    std::unordered_set<std::string> brokenSprites;            // reported once, never tried again
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> svgSources;  // file bytes by path
+    std::unordered_set<std::string> brokenSprites;  // reported once, never tried again
     std::unordered_map<LayoutKey, CachedLayout, KeyHash, KeyEqual> layouts;
     std::string lineText;  // one line of a text, NUL-terminated for SDL_ttf
 
@@ -282,6 +294,9 @@ struct SdlDrawer::Impl {
     DrawStats stats;
     std::vector<std::string> errors;
     std::unordered_set<std::string> reported;
+    // SNAILBRAIN_DRAW_TIMES=FILE: every Draw appends a line "frame microseconds textures-made" to FILE, for
+    // bench/window-frames, which looks for frames that take too long in a real window.
+    std::FILE* drawTimes = nullptr;
 
     Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
         : renderer(r),
@@ -290,16 +305,24 @@ struct SdlDrawer::Impl {
         if (!libraries.ok()) Report("snailbrain: " + libraries.error() + "; texts are not drawn");
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0) {
-            bakeTextColour = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            bakeTextColour = softwareRenderer;
             if (info.max_texture_width > 0)
                 maxTextureWidth = std::min(maxTextureWidth, info.max_texture_width);
             if (info.max_texture_height > 0)
                 maxTextureHeight = std::min(maxTextureHeight, info.max_texture_height);
         }
         CreateWhitePixel();
+        workers = std::make_unique<RasterWorkers>(RasterThreads(), RasterCacheFolder());
+        if (const char* file = std::getenv("SNAILBRAIN_DRAW_TIMES"); file && *file)
+            drawTimes = std::fopen(file, "a");
     }
 
-    ~Impl() { DestroyTextures(); }
+    ~Impl() {
+        workers.reset();  // before the surfaces it may still hand over
+        DestroyTextures();
+        if (drawTimes) std::fclose(drawTimes);
+    }
 
     void Report(std::string message) {
         if (!reported.insert(message).second) return;
@@ -365,8 +388,8 @@ struct SdlDrawer::Impl {
         Report("snailbrain: cannot load sprite '" + path + "' (" + reason + ")");
     }
 
-    const std::string* SvgSource(const std::string& path) {
-        if (const auto it = svgSources.find(path); it != svgSources.end()) return &it->second;
+    std::shared_ptr<const std::string> SvgSource(const std::string& path) {
+        if (const auto it = svgSources.find(path); it != svgSources.end()) return it->second;
         std::string reason;
         std::optional<std::string> bytes = ReadWholeFile(assetsDir / path, &reason);
         if (bytes && bytes->empty()) reason = "empty file";
@@ -374,28 +397,9 @@ struct SdlDrawer::Impl {
             SpriteFailed(path, reason);
             return nullptr;
         }
-        return &svgSources.emplace(path, std::move(*bytes)).first->second;
-    }
-
-    // Rasterises at a scale that covers width x height (never smaller, so fitting it only shrinks).
-    SDL_Surface* Rasterise(const render::Sprite& sprite, const std::string& source, int width, int height) {
-        // Given both, SDL2_image fits the SVG inside, keeping its aspect; given one, it covers that side.
-        int askedWidth = width, askedHeight = height;
-        const Vec2 native = sprite.nativeSize;
-        if (native.x > 0 && native.y > 0) {
-            const float scaleX = static_cast<float>(width) / native.x;
-            const float scaleY = static_cast<float>(height) / native.y;
-            if (scaleX >= scaleY && native.y * scaleX <= static_cast<float>(maxRasterHeight)) {
-                askedHeight = 0;
-            } else if (scaleY > scaleX && native.x * scaleY <= static_cast<float>(maxRasterWidth)) {
-                askedWidth = 0;
-            }
-        }
-        SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
-        if (!stream) return nullptr;
-        SDL_Surface* raster = IMG_LoadSizedSVG_RW(stream, askedWidth, askedHeight);
-        SDL_RWclose(stream);
-        return raster;
+        auto source = std::make_shared<const std::string>(std::move(*bytes));
+        svgSources.emplace(path, source);
+        return source;
     }
 
     // The raster of the same sprite closest in size, if any.
@@ -418,34 +422,129 @@ struct SdlDrawer::Impl {
         return settled;
     }
 
-    CachedTexture* SpriteTexture(const render::Sprite& sprite, int width, int height) {
-        const KeyView key{DrawKind::Sprite, sprite.path, width, height};
+    static KeyView SpriteKey(const render::Sprite& sprite, const SpriteSize& size) {
+        return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false,
+                0xFFFFFF,         size.width,  size.height};
+    }
+
+    SpriteSize SizeOf(const DrawItem& item) const {
+        SpriteSize size;
+        size.width = size.rasterWidth = RoundedPixels(item.rect.w, maxRasterWidth);
+        size.height = size.rasterHeight = RoundedPixels(item.rect.h, maxRasterHeight);
+        if (softwareRenderer && Rotation(item) == 0 && !item.flipX) {
+            const auto truncated = [](float v, int rounded) {
+                const int whole = static_cast<int>(v);
+                return whole == rounded - 1 && whole >= 1 ? whole : rounded;
+            };
+            size.width = truncated(item.rect.w, size.rasterWidth);
+            size.height = truncated(item.rect.h, size.rasterHeight);
+        }
+        return size;
+    }
+
+    RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
+                             std::shared_ptr<const std::string> source) const {
+        return {.path = sprite.path,
+                .source = std::move(source),
+                .nativeSize = sprite.nativeSize,
+                .rasterWidth = size.rasterWidth,
+                .rasterHeight = size.rasterHeight,
+                .width = size.width,
+                .height = size.height,
+                .maxRasterWidth = maxRasterWidth,
+                .maxRasterHeight = maxRasterHeight};
+    }
+
+    // The software renderer's textures are plain memory: a raster kept on disk is read straight into one,
+    // with no surface between (a background is 3.7 MB that would be written, copied and let go).
+    CachedTexture* TextureFromDisk(const render::Sprite& sprite, const SpriteSize& size) {
+        if (!softwareRenderer || workers->cacheDir().empty() || brokenSprites.contains(sprite.path))
+            return nullptr;
+        std::shared_ptr<const std::string> source = SvgSource(sprite.path);
+        if (!source) return nullptr;
+        const RasterRequest request = RequestFor(sprite, size, std::move(source));
+        RasterFile file(RasterCacheFile(workers->cacheDir(), request), request);
+        if (!file.ok()) return nullptr;
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            if (texture) SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        const bool read = file.ReadPixels(pixels, pitch);
+        SDL_UnlockTexture(texture);
+        if (!read) {  // cut short: rasterised again, and written whole
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        CountUpload(true);
+        return Remember(SpriteKey(sprite, size), texture, file.opaque());
+    }
+
+    // Starts making the raster on a worker unless it is held, being made, or broken. False when there is
+    // nothing to wait for.
+    bool Request(const render::Sprite& sprite, const SpriteSize& size) {
+        const KeyView key = SpriteKey(sprite, size);
+        if (textures.find(key) != textures.end() || pending.find(key) != pending.end()) return true;
+        if (brokenSprites.contains(sprite.path)) return false;
+        std::shared_ptr<const std::string> source = SvgSource(sprite.path);
+        if (!source) return false;
+        pending.emplace(TextureKey(key), workers->Submit(RequestFor(sprite, size, std::move(source))));
+        return true;
+    }
+
+    // Every sprite of the frame that is neither held nor being made is handed to the workers first, so
+    // that a frame showing several new pictures rasterises them side by side.
+    void RequestShown(const render::DrawList& list, std::size_t first) {
+        for (std::size_t i = first; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            if (item.kind != DrawKind::Sprite || !item.sprite || !IsSane(item.rect) || FillOf(item) <= 0 ||
+                ToSdl(item.color).a == 0)
+                continue;
+            const SpriteSize size = SizeOf(item);
+            if (size.width < 1 || size.height < 1) continue;
+            // While sizes change, a raster already held is stretched instead (see SpriteTexture).
+            if (stretchWhileResizing && NearestRaster(item.sprite->path, size.rasterWidth, size.rasterHeight))
+                continue;
+            if (Find(SpriteKey(*item.sprite, size)) || TextureFromDisk(*item.sprite, size)) continue;
+            Request(*item.sprite, size);
+        }
+    }
+
+    CachedTexture* SpriteTexture(const render::Sprite& sprite, const SpriteSize& size) {
+        const KeyView key = SpriteKey(sprite, size);
         if (CachedTexture* cached = Find(key)) return cached;
         if (brokenSprites.contains(sprite.path)) return nullptr;
-        if (stretchWhileResizing && !SizeHasSettled(key)) {
-            if (CachedTexture* nearest = NearestRaster(sprite.path, width, height)) {
+        if (stretchWhileResizing && !pending.contains(key) && !SizeHasSettled(key)) {
+            if (CachedTexture* nearest = NearestRaster(sprite.path, size.rasterWidth, size.rasterHeight)) {
                 nearest->lastUsedFrame = frame;
                 stretchedThisFrame = true;
                 return nearest;
             }
         }
-        const std::string* source = SvgSource(sprite.path);
-        if (!source) return nullptr;
-        SDL_Surface* raster = Rasterise(sprite, *source, width, height);
-        if (!raster) {
-            SpriteFailed(sprite.path, IMG_GetError());
+        if (!pending.contains(key)) {
+            if (CachedTexture* fromDisk = TextureFromDisk(sprite, size)) return fromDisk;
+        }
+        if (!Request(sprite, size)) return nullptr;
+        const auto it = pending.find(key);
+        Raster raster = workers->Take(it->second);
+        pending.erase(it);
+        if (!raster.surface) {
+            SpriteFailed(sprite.path, raster.error);
             return nullptr;
         }
-        SDL_Surface* exact = ToExactSize(raster, width, height);
-        SDL_Texture* texture = exact ? Upload(exact) : nullptr;
-        const bool opaque = texture && IsOpaque(exact);
-        SDL_FreeSurface(exact);
+        SDL_Texture* texture = Upload(raster.surface);
+        SDL_FreeSurface(raster.surface);
         if (!texture) {  // out of memory, not the file's fault: reported once, tried again next frame
-            Report("snailbrain: cannot upload sprite '" + sprite.path + "' at " + std::to_string(width) +
-                   " x " + std::to_string(height) + " (" + SDL_GetError() + ")");
+            Report("snailbrain: cannot upload sprite '" + sprite.path + "' at " + std::to_string(size.width) +
+                   " x " + std::to_string(size.height) + " (" + SDL_GetError() + ")");
             return nullptr;
         }
-        return Remember(key, texture, opaque);
+        return Remember(key, texture, raster.opaque);
     }
 
     // The lines of a text and the size it is set at, broken once and kept while the text is shown.
@@ -506,10 +605,9 @@ struct SdlDrawer::Impl {
         SDL_FRect part{dest.x, dest.y, visibleWidth, dest.h};
         // The software renderer allocates a surface the size of a stretched or turned copy, so a giant
         // item (a zoom overshooting) could ask for gigabytes: giant copies are cut down to what can show.
-        const float copyLimit = 2.0f * static_cast<float>(std::max(maxRasterWidth, maxRasterHeight));
-        if (part.w > copyLimit || part.h > copyLimit) {
+        if (part.w > CopyLimit() || part.h > CopyLimit()) {
             if (degrees != 0) {
-                Report("snailbrain: an item too large to turn is skipped");
+                Report(kTooLargeToTurn);
                 return;
             }
             if (!CropToVisible(part, source, flipX)) return;
@@ -587,15 +685,14 @@ struct SdlDrawer::Impl {
 
     void DrawSprite(const DrawItem& item) {
         if (!item.sprite) {
-            Report("snailbrain: a sprite item without a sprite is skipped");
+            Report(kNoSprite);
             return;
         }
         const SDL_Color color = ToSdl(item.color);
         const float fill = FillOf(item);
-        const int width = RoundedPixels(item.rect.w, maxRasterWidth);
-        const int height = RoundedPixels(item.rect.h, maxRasterHeight);
-        if (color.a == 0 || fill <= 0 || width < 1 || height < 1) return;
-        CachedTexture* cached = SpriteTexture(*item.sprite, width, height);
+        const SpriteSize size = SizeOf(item);
+        if (color.a == 0 || fill <= 0 || size.width < 1 || size.height < 1) return;
+        CachedTexture* cached = SpriteTexture(*item.sprite, size);
         if (!cached) return;
         const float degrees = Rotation(item);
         // A turned copy must blend: its corners are transparent even when the picture is not.
@@ -679,7 +776,70 @@ struct SdlDrawer::Impl {
         fonts.CloseUnused(kKeepUnusedFrames);
     }
 
+    float CopyLimit() const { return 2.0f * static_cast<float>(std::max(maxRasterWidth, maxRasterHeight)); }
+
+    // An item hidden below a cover is not drawn, but a misuse in it is still told, as if it were drawn.
+    void ReportMisuse(const DrawItem& item) {
+        if (!IsSane(item.rect)) {
+            Report(kUnusableRect);
+        } else if (item.kind == DrawKind::Sprite && !item.sprite) {
+            Report(kNoSprite);
+        } else if (Rotation(item) != 0 && std::max(item.rect.w, item.rect.h) > CopyLimit()) {
+            Report(kTooLargeToTurn);
+        }
+    }
+
+    // True when the item would be a sprite copied unturned and unfaded over every pixel of the target.
+    bool CouldCoverTarget(const DrawItem& item) const {
+        if (item.kind != DrawKind::Sprite || !item.sprite || item.clipped || Rotation(item) != 0 ||
+            item.flipX || FillOf(item) < 1 || ToSdl(item.color).a != 255 || !IsSane(item.rect))
+            return false;
+        const PixelRect& r = item.rect;
+        const auto w = static_cast<float>(targetRect.w), h = static_cast<float>(targetRect.h);
+        // The software renderer truncates the corner and the size to whole pixels: both must still cover.
+        if (!(r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h)) return false;
+        const SpriteSize size = SizeOf(item);
+        return static_cast<int>(r.x) + size.width >= targetRect.w &&
+               static_cast<int>(r.y) + size.height >= targetRect.h;
+    }
+
+    // ...and its picture is opaque.
+    bool CoversTarget(const DrawItem& item) {
+        if (!CouldCoverTarget(item)) return false;
+        const SpriteSize size = SizeOf(item);
+        const CachedTexture* cached = SpriteTexture(*item.sprite, size);
+        return cached && cached->opaque && cached->width == size.width && cached->height == size.height;
+    }
+
+    // The last item that covers the whole target hides all before it, and the clear.
+    std::optional<std::size_t> LastCover(const render::DrawList& list) {
+        for (std::size_t i = list.items.size(); i-- > 0;) {
+            if (CoversTarget(list.items[i])) return i;
+        }
+        return std::nullopt;
+    }
+
+    std::size_t LastPossibleCover(const render::DrawList& list) const {
+        for (std::size_t i = list.items.size(); i-- > 0;) {
+            if (CouldCoverTarget(list.items[i])) return i;
+        }
+        return 0;
+    }
+
     void Draw(const render::DrawList& list) {
+        const auto start = std::chrono::steady_clock::now();
+        DrawFrame(list);
+        if (drawTimes) {
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+            std::fprintf(drawTimes, "%llu %lld %llu\n", static_cast<unsigned long long>(frame),
+                         static_cast<long long>(micros.count()),
+                         static_cast<unsigned long long>(stats.frame.texturesCreated));
+            std::fflush(drawTimes);
+        }
+    }
+
+    void DrawFrame(const render::DrawList& list) {
         frame = ++stats.framesDrawn;
         fonts.SetTick(frame);
         stats.frame = {};
@@ -691,12 +851,21 @@ struct SdlDrawer::Impl {
         maxRasterHeight = std::min(maxTextureHeight, rasterLimit);
         SDL_RenderSetClipRect(renderer, nullptr);
         clipOn = false;
-        const SDL_Color clear = ToSdl(list.clearColor);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer);
-        for (const DrawItem& item : list.items) {
+        // Everything below an opaque picture that fills the target (a screen's background over the
+        // menu's) is hidden: it is neither cleared nor drawn.
+        RequestShown(list, LastPossibleCover(list));
+        const std::optional<std::size_t> cover = LastCover(list);
+        const std::size_t first = cover.value_or(0);
+        for (std::size_t i = 0; i < first; ++i) ReportMisuse(list.items[i]);
+        if (!cover) {
+            const SDL_Color clear = ToSdl(list.clearColor);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(renderer);
+        }
+        for (std::size_t i = first; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
             if (!IsSane(item.rect)) {
-                Report("snailbrain: an item with an unusable rectangle is skipped");
+                Report(kUnusableRect);
                 continue;
             }
             if (!ApplyClip(item)) continue;
@@ -714,6 +883,8 @@ struct SdlDrawer::Impl {
         }
         if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
         clipOn = false;
+        // A raster asked for but not drawn (its item clipped away) is not kept waiting for a later frame.
+        pending.clear();
         EvictUnused();
         stats.cachedTextures = textures.size();
         stats.cachedBytes = cachedBytes;
@@ -737,6 +908,8 @@ void SdlDrawer::ReleaseTextures() {
     m_impl->stats.cachedTextures = 0;
     m_impl->stats.cachedBytes = 0;
 }
+
+void SdlDrawer::SetRasterCache(std::filesystem::path folder) { g_rasterCache = std::move(folder); }
 
 void SdlDrawer::SetTextureBudget(std::size_t bytes) { m_impl->textureBudget = bytes; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame's draw list onto an SDL renderer: solids, SVG sprites rasterised at the size they are
-// shown, and texts rendered with the DejaVu fonts, line by line where the text layout puts them.
+// shown (on worker threads, several at once; see SdlDrawerRasters.h), and texts rendered with the DejaVu
+// fonts, line by line where the text layout puts them.
 // Rasterised sprites, rendered lines and laid-out texts are kept, so an unchanged frame uploads
 // nothing; what is unused for a while is let go.
 #include <cstddef>
@@ -37,6 +38,11 @@ class SdlDrawer {
 
     // Clears to the list's clear colour and draws its items back to front. Does not present.
     void Draw(const render::DrawList& list);
+
+    // Where drawers made from now on keep their sprites' rasters on disk, to read them back on later starts
+    // instead of rasterising again (sdl::DefaultRasterCacheDir() is the user's); empty, the default, keeps
+    // none. The pixels drawn are the same either way.
+    static void SetRasterCache(std::filesystem::path folder);
 
     // Drops every cached texture, e.g. after the renderer reports its textures lost (device reset).
     void ReleaseTextures();
