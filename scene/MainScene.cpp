@@ -63,15 +63,14 @@ struct SoundClips {
 const SoundClips& Sounds() {
     static const SoundClips clips = [] {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        // The browser build has no threads (std::async would wait forever there): one after another.
+        // A browser build without threads makes them in turn.
         return SoundClips{engine::Synth::MakeButtonClick(), engine::Synth::MakeErrorSound(),
                           engine::Synth::MakeNextLevelSound()};
-#else
+#endif
         auto error = std::async(std::launch::async, engine::Synth::MakeErrorSound);
         auto click = std::async(std::launch::async, engine::Synth::MakeButtonClick);
         engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();
         return SoundClips{click.get(), error.get(), std::move(nextLevel)};
-#endif
     }();
     return clips;
 }

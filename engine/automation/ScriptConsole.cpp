@@ -379,6 +379,14 @@ void ScriptConsole::AddBuiltIns() {
         call.NeedArguments(1, 1);
         m_out << Describe(Resolve(call.args[0], true)) << '\n';
     });
+    AddCommand("where", "where SELECTOR", [this](const Call& call) {
+        // Where a tap on the object lands, in window pixels from the top-left corner: what a driver
+        // outside the game (a browser's touch events) aims at.
+        call.NeedArguments(1, 1);
+        const Vec2 at = ScreenPointOf(Resolve(call.args[0]));
+        m_out << std::lround(at.x) << ' '
+              << std::lround(static_cast<float>(m_runtime.display().height) - at.y) << '\n';
+    });
     AddCommand("dump", "dump", [this](const Call& call) {
         call.NeedArguments(0, 0);
         m_runtime.scene().ForEachObject([&](GameObject& object) {

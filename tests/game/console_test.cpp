@@ -91,6 +91,30 @@ TEST(Console, SceneObjectsAreDescribedAndCheckedByWorldPositionAndColliderBox) {
     EXPECT_EQ(h.console->Run(off, "t"), engine::ScriptConsole::kExpectationFailed);
 }
 
+TEST(Console, WhereGivesTheWindowPixelFromTheTopLeftThatATapOnTheObjectLandsOn) {
+    // Upright and letterboxed, so a point measured from the wrong corner or without the bars misses.
+    GameHarness h("numbered95", "", 600, 1000);
+    h.Run("wait 1.8");
+    const auto where = [&h](const std::string& selector) {
+        h.out.str("");
+        h.Run("where " + selector);
+        std::istringstream words(h.out.str());
+        engine::Vec2 at{-1, -1};
+        words >> at.x >> at.y;
+        return at;
+    };
+    const engine::Vec2 play = where("PlayButton");
+    EXPECT_GT(play.y, 500) << "the Play button sits below the middle of the screen";
+    h.runtime->PointerDown({play.x, 1000 - play.y});
+    h.Run("frames 1");
+    h.runtime->PointerUp({play.x, 1000 - play.y});
+    h.Run("wait 0.6\nexpect QuestionNumber text \"1\"");
+    const engine::Vec2 first = where("FirstAnswer"), fourth = where("FourAnswer");
+    EXPECT_LT(first.x, fourth.x);
+    EXPECT_LT(first.y, fourth.y) << "y grows downwards";
+    EXPECT_GT(first.y, (1000 - 600 * 720.0f / 1280) / 2) << "below the top bar";
+}
+
 TEST(Console, AGotoDuringAWonLevelsTransitionReplacesItAndMovesOnOnlyOnce) {
     GameHarness h;
     h.StartGame();

@@ -243,6 +243,9 @@ std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
 
 // Rasterising is the one heavy thing a drawer does; a few threads are enough for a screen's pictures.
 unsigned RasterThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;  // a browser build without threads rasterises as it draws
+#endif
     const unsigned cores = std::thread::hardware_concurrency();
     return cores <= 1 ? 0 : std::min(cores - 1, 4u);
 }
@@ -613,6 +616,9 @@ struct SdlDrawer::Impl {
             if (!CropToVisible(part, source, flipX)) return;
         }
         if (degrees == 0 && !flipX) {
+            // On whole pixels, as the software renderer places a copy: a GPU renderer (a desktop
+            // window, a browser's WebGL) then draws the frame an off-screen one does.
+            part = {std::trunc(part.x), std::trunc(part.y), std::trunc(part.w), std::trunc(part.h)};
             SDL_RenderCopyF(renderer, texture, &source, &part);
             return;
         }
