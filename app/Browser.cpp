@@ -28,17 +28,31 @@ struct Page {
 Page* g_page = nullptr;
 
 // The page's script (app/browser/pre.js) copies the synced folder to the browser's database.
+// The bodies are JavaScript, whose === clang-format would split.
+// clang-format off
 EM_JS(void, FlushPreferences, (), {
     if (Module.snailbrainFlush) Module.snailbrainFlush();
 });
 
 EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
+// The page hides its loading layer then (and the first-frame benchmark reads the time).
+EM_JS(void, TellFirstFrame, (), {
+    if (typeof Module.onFirstFrame === "function") Module.onFirstFrame();
+});
+
 EM_JS(int, PageIsThere, (), { return typeof window !== "undefined" && typeof document !== "undefined"; });
+// clang-format on
 
 void Frame() {
     // A game that quits (one level's answer does) stays on its last frame: a page has no window to close.
-    if (!g_page->loop->Frame(engine::WindowLoop::Wait::Never)) emscripten_cancel_main_loop();
+    const bool goOn = g_page->loop->Frame(engine::WindowLoop::Wait::Never);
+    static bool s_shown = false;
+    if (!s_shown) {
+        s_shown = true;  // the first turn presents: the window has never been painted
+        TellFirstFrame();
+    }
+    if (!goOn) emscripten_cancel_main_loop();
 }
 
 }  // namespace
@@ -51,8 +65,8 @@ void DefaultOptions(engine::RuntimeOptions& options) {
     // SDL takes the canvas's size as the page lays it out only when the window is asked for another
     // size, so the window is asked for exactly that size.
     double width = 0, height = 0;
-    if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS && width >= 1 &&
-        height >= 1) {
+    if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS &&
+        width >= 1 && height >= 1) {
         options.width = static_cast<int>(std::lround(width));
         options.height = static_cast<int>(std::lround(height));
     }

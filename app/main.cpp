@@ -143,14 +143,15 @@ int Run(const CommandLine& line) {
     if (!line.runtime.headless) {
         if (!browser::InPage()) {
             // Under Node (the browser build's tests) there is no page to draw in.
-            std::cerr << "snailbrain: cannot open a window: there is no display (this build shows the game in a web "
+            std::cerr << "snailbrain: cannot open a window: there is no display (this build shows the game "
+                         "in a web "
                          "page)\n(try --headless --screenshot 2 menu.png)\n";
             return 1;
         }
         engine::RuntimeOptions options = line.runtime;
         browser::DefaultOptions(options);
-        auto game = std::make_unique<engine::Runtime>(options,
-                                                      std::make_unique<engine::sdl::SdlBackend>(browser::Fonts()));
+        auto game = std::make_unique<engine::Runtime>(
+            options, std::make_unique<engine::sdl::SdlBackend>(browser::Fonts()));
         StartGame(*game);
         return browser::Run(std::move(game));
     }
@@ -202,7 +203,9 @@ int main(int argc, char** argv) {
 #endif
     const CommandLine line = Parse(argc, argv);
     // Sprites rasterised once are read back from the user's cache on later starts.
+#if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
     engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir());
+#endif
     try {
         return Run(line);
     } catch (const CatalogueError& error) {

@@ -10,9 +10,10 @@
 // A routine is created suspended; the start call registers it and runs its first step at once.
 // Waiting stores a request in the coroutine's promise and the scene resumes it later; a wait never
 // allocates.
-#include "engine/core/Coroutine.h"
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
