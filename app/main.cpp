@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 
+#if defined(__EMSCRIPTEN__)
+#include "app/Browser.h"
+#endif
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -105,8 +108,10 @@ CommandLine Parse(int argc, char** argv) {
         } else if (arg == "--seed") {
             const std::string seed = value(i, "--seed");
             char* end = nullptr;
-            const unsigned long n = std::strtoul(seed.c_str(), &end, 10);
-            if (seed.empty() || *end || n > 0xffffffffUL) Usage("--seed takes a whole number");
+            // unsigned long long: "-1" wraps to a value above the range on every platform, where an
+            // unsigned long of 32 bits (the browser's) would take it for 4294967295.
+            const unsigned long long n = std::strtoull(seed.c_str(), &end, 10);
+            if (seed.empty() || *end || n > 0xffffffffULL) Usage("--seed takes a whole number");
             line.runtime.seed = static_cast<std::uint32_t>(n);
         } else if (arg == "--screenshot") {
             const std::string seconds = value(i, "--screenshot");
@@ -126,11 +131,33 @@ CommandLine Parse(int argc, char** argv) {
     return line;
 }
 
-int Run(const CommandLine& line) {
-    engine::Runtime runtime(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
+// The game's scene on a runtime, ready for its first frame.
+void StartGame(engine::Runtime& runtime) {
     XmlController::UseResources(&runtime.resources());
     main_scene::Register(runtime.scene());
     runtime.scene().LoadScene(main_scene::kName);
+}
+
+int Run(const CommandLine& line) {
+#if defined(__EMSCRIPTEN__)
+    if (!line.runtime.headless) {
+        if (!browser::InPage()) {
+            // Under Node (the browser build's tests) there is no page to draw in.
+            std::cerr << "snailbrain: cannot open a window: there is no display (this build shows the game "
+                         "in a web "
+                         "page)\n(try --headless --screenshot 2 menu.png)\n";
+            return 1;
+        }
+        engine::RuntimeOptions options = line.runtime;
+        browser::DefaultOptions(options);
+        auto game = std::make_unique<engine::Runtime>(
+            options, std::make_unique<engine::sdl::SdlBackend>(browser::Fonts()));
+        StartGame(*game);
+        return browser::Run(std::move(game));
+    }
+#endif
+    engine::Runtime runtime(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
+    StartGame(runtime);
 
     if (line.script) {
         engine::ScriptConsole console(runtime, std::cout, std::cerr);
@@ -176,7 +203,9 @@ int main(int argc, char** argv) {
 #endif
     const CommandLine line = Parse(argc, argv);
     // Sprites rasterised once are read back from the user's cache on later starts.
+#if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
     engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir());
+#endif
     try {
         return Run(line);
     } catch (const CatalogueError& error) {

@@ -34,6 +34,7 @@ LaunchedChildren& Launched() {
     return children;
 }
 
+#if !defined(__EMSCRIPTEN__)
 // Owns a posix_spawnattr_t for the length of one spawn.
 class SpawnAttributes {
   public:
@@ -66,6 +67,7 @@ class SpawnAttributes {
     posix_spawnattr_t m_attributes{};
     bool m_ready = false;
 };
+#endif
 
 }  // namespace
 
@@ -107,7 +109,11 @@ bool Application::OpenURL(std::string_view url) {
 bool Application::SpawnWithoutWaiting(const std::vector<std::string>& argv) {
     ReapFinishedLaunches();
     if (argv.empty() || argv.front().empty()) return false;
-
+#if defined(__EMSCRIPTEN__)
+    // A page starts no programs: the browser build hands the game a launcher of its own.
+    std::cerr << "snailbrain: could not start " << argv.front() << ": no programs can be started here\n";
+    return false;
+#else
     std::vector<char*> arguments;
     arguments.reserve(argv.size() + 1);
     for (const auto& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -126,6 +132,7 @@ bool Application::SpawnWithoutWaiting(const std::vector<std::string>& argv) {
     std::lock_guard lock(launched.mutex);
     launched.pids.push_back(pid);
     return true;
+#endif
 }
 
 std::size_t Application::ReapFinishedLaunches() {

@@ -82,8 +82,12 @@ std::string Serialise(const std::map<std::string, std::int32_t, std::less<>>& va
 
 // Renames without ever replacing an existing file, so a file moved aside earlier is never lost.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#if defined(__EMSCRIPTEN__)
+    // The browser's C library has no renameat2; its file systems have a single writer, this game.
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // The file system does not know RENAME_NOREPLACE: check first, then rename.
     struct stat existing {};
     if (::lstat(to.c_str(), &existing) == 0) {
@@ -98,7 +102,11 @@ bool CreateFolders(const std::filesystem::path& folder) {
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        // Some file systems refuse to make "/" with another error than EEXIST (the browser's does):
+        // a folder that is already there is all that is asked for.
+        struct stat existing {};
+        if (::stat(partial.c_str(), &existing) != 0 || !S_ISDIR(existing.st_mode)) return false;
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) return false;
@@ -410,6 +418,7 @@ bool Preferences::Write() {
 
     m_fileInSync = true;
     m_reportedWriteFailures.clear();  // a later failure is news again
+    if (m_onWritten) m_onWritten();
     return true;
 }
 

@@ -48,6 +48,10 @@ class Preferences {
     // read from it or written to it.
     bool refused() const { return m_refused; }
 
+    // Called after each write that reached the file, e.g. to copy the file to where it lasts (a browser
+    // keeps its files in memory until they are copied to its database).
+    void OnWritten(std::function<void()> written) { m_onWritten = std::move(written); }
+
     // Keys are 1 to 64 characters of A-Z, a-z, 0-9, '_', '.' and '-'.
     static bool IsValidKey(std::string_view key);
 
@@ -73,6 +77,7 @@ class Preferences {
     void RemoveStaleTemporaryFiles() const;
 
     std::filesystem::path m_file;
+    std::function<void()> m_onWritten;
     std::filesystem::path m_target;
     bool m_refused = false;
     Values m_values;

@@ -1,6 +1,9 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <pugixml.hpp>
@@ -13,12 +16,32 @@ namespace engine {
 
 namespace {
 
+// std::from_chars for a float, also where the standard library has only its integer forms (the
+// browser build's libc++): the same text is taken, without a leading space or '+'.
+std::from_chars_result ReadFloat(const char* first, const char* last, float& value) {
+#if defined(__EMSCRIPTEN__)
+    const std::string copy(first, last);
+    if (copy.empty() || copy[0] == '+' || std::isspace(static_cast<unsigned char>(copy[0])))
+        return {first, std::errc::invalid_argument};
+    char* stop = nullptr;
+    errno = 0;
+    const float parsed = std::strtof(copy.c_str(), &stop);
+    const char* const next = first + (stop - copy.c_str());
+    if (next == first) return {first, std::errc::invalid_argument};
+    if (errno == ERANGE) return {next, std::errc::result_out_of_range};
+    value = parsed;
+    return {next, std::errc{}};
+#else
+    return std::from_chars(first, last, value);
+#endif
+}
+
 // SVG lengths in absolute units, converted to pixels at the 96 per inch that rasterisers use.
 // Relative lengths (%, em) say nothing about the picture's own size, so they yield nothing.
 std::optional<float> ParseLength(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ReadFloat(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || !(value > 0)) return std::nullopt;
     std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
     while (!unit.empty() && (unit.back() == ' ' || unit.back() == '\t')) unit.remove_suffix(1);
@@ -41,7 +64,7 @@ std::optional<Vec2> ParseViewBoxSize(std::string_view text) {
     for (float& number : numbers) {
         while (cursor < end && (*cursor == ' ' || *cursor == ',' || *cursor == '\t' || *cursor == '\n'))
             ++cursor;
-        const auto [next, error] = std::from_chars(cursor, end, number);
+        const auto [next, error] = ReadFloat(cursor, end, number);
         if (error != std::errc{}) return std::nullopt;
         cursor = next;
     }

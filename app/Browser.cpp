@@ -1,0 +1,137 @@
+#include "app/Browser.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/automation/ScriptConsole.h"
+#include "engine/runtime/WindowLoop.h"
+#include "scene/ConsoleCommands.h"
+
+namespace browser {
+
+namespace {
+
+// The game as the page holds it: main returns before the first frame, so nothing of this may live on
+// main's stack.
+struct Page {
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::WindowLoop> loop;
+    std::ostringstream out, err;
+    std::unique_ptr<engine::ScriptConsole> console;  // made for the first console line
+    std::string reply;
+};
+Page* g_page = nullptr;
+
+// The page's script (app/browser/pre.js) copies the synced folder to the browser's database.
+// The bodies are JavaScript, whose === clang-format would split.
+// clang-format off
+EM_JS(void, FlushPreferences, (), {
+    if (Module.snailbrainFlush) Module.snailbrainFlush();
+});
+
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+// The page hides its loading layer then (and the first-frame benchmark reads the time).
+EM_JS(void, TellFirstFrame, (), {
+    if (typeof Module.onFirstFrame === "function") Module.onFirstFrame();
+});
+
+EM_JS(int, PageIsThere, (), { return typeof window !== "undefined" && typeof document !== "undefined"; });
+// clang-format on
+
+void Frame() {
+    // A game that quits (one level's answer does) stays on its last frame: a page has no window to close.
+    const bool goOn = g_page->loop->Frame(engine::WindowLoop::Wait::Never);
+    static bool s_shown = false;
+    if (!s_shown) {
+        s_shown = true;  // the first turn presents: the window has never been painted
+        TellFirstFrame();
+    }
+    if (!goOn) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+bool InPage() { return PageIsThere() != 0; }
+
+void DefaultOptions(engine::RuntimeOptions& options) {
+    if (options.assetsDir.empty()) options.assetsDir = "/assets";
+    if (options.preferencesFile.empty()) options.preferencesFile = "/snailbrain/preferences.txt";
+    // SDL takes the canvas's size as the page lays it out only when the window is asked for another
+    // size, so the window is asked for exactly that size.
+    double width = 0, height = 0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS &&
+        width >= 1 && height >= 1) {
+        options.width = static_cast<int>(std::lround(width));
+        options.height = static_cast<int>(std::lround(height));
+    }
+    options.fullscreen = false;
+}
+
+engine::sdl::FontFiles Fonts() {
+    return {.regular = "/fonts/DejaVuSans.ttf", .bold = "/fonts/DejaVuSans-Bold.ttf"};
+}
+
+int Run(std::unique_ptr<engine::Runtime> runtime) {
+    g_page = new Page;
+    g_page->runtime = std::move(runtime);
+    engine::Runtime& game = *g_page->runtime;
+    game.application().SetLauncher([](const std::vector<std::string>& argv) {
+        if (argv.empty()) return false;
+        OpenInNewTab(argv.back().c_str());
+        return true;
+    });
+    game.preferences().OnWritten([] { FlushPreferences(); });
+    FlushPreferences();  // a broken file may have been moved aside while the game started
+    g_page->loop = std::make_unique<engine::WindowLoop>(game);
+    if (!g_page->loop->Open()) return 1;
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
+
+}  // namespace browser
+
+// What the page calls (Module._snailbrain_back() and so on).
+extern "C" {
+
+// The back key: the browser's back gesture on a phone.
+EMSCRIPTEN_KEEPALIVE void snailbrain_back() {
+    if (browser::g_page) browser::g_page->runtime->BackKey();
+}
+
+// The page hidden (1) or shown again (0): the game going to the background and coming back.
+EMSCRIPTEN_KEEPALIVE void snailbrain_pause(int hidden) {
+    if (browser::g_page) browser::g_page->runtime->Pause(hidden != 0);
+}
+
+// One line of the automation console on the running game: "<status> <text>", status 0 when it ran,
+// 1 for a failed expectation, 2 for a script error; the text is what the line printed or the failure.
+EMSCRIPTEN_KEEPALIVE const char* snailbrain_console(const char* line) {
+    using engine::ScriptConsole;
+    browser::Page* page = browser::g_page;
+    if (!page) return "2 the game has not started";
+    if (!page->console) {
+        page->console = std::make_unique<ScriptConsole>(*page->runtime, page->out, page->err);
+        AddGameCommands(*page->console);
+    }
+    page->out.str({});
+    page->err.str({});
+    int status = ScriptConsole::kOk;
+    std::string text;
+    try {
+        page->console->RunLine(line);
+    } catch (const ScriptConsole::Failure& failure) {
+        status = failure.status;
+        text = failure.message;
+    }
+    const std::string printed = page->out.str() + page->err.str();
+    page->reply = std::to_string(status) + " " + (text.empty() ? printed : printed + text);
+    return page->reply.c_str();
+}
+
+}  // extern "C"
