@@ -616,6 +616,9 @@ std::vector<Rgba> AllPixels(const HeadlessSurface& surface) {
 // what a drawer that never prepared draws. Only what fits within the budget beside the frame on screen is
 // made, and nothing on screen is let go for it.
 TEST_F(RenderTest, PreparedSpritesAreMadeAheadWithinTheBudget) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    GTEST_SKIP() << "a build without threads has no raster workers, so it prepares nothing";
+#endif
     const auto prepareAll = [](HeadlessSurface& surface, const DrawList& list) {
         while (surface.drawer().Prepare(list)) std::this_thread::yield();  // until the workers are done
     };
