@@ -303,24 +303,45 @@ struct FakeBackend final : engine::Backend {
     engine::Application::Launcher Launcher() override { return {}; }
 };
 
+// A game over the fake backend, its scene "Still" built by the given recipe and loaded.
+struct FakeGame {
+    FakeGame(const char* prefsName, std::function<void(Scene&)> build)
+        : options(Options(prefsName)), runtime(options, MakeBackend()) {
+        runtime.scene().RegisterScene("Still", std::move(build));
+        runtime.scene().LoadScene("Still");
+    }
+    ~FakeGame() { std::filesystem::remove(options.preferencesFile); }
+
+    static engine::RuntimeOptions Options(const char* prefsName) {
+        engine::RuntimeOptions options;
+        options.silent = true;
+        options.assetsDir = SNAILBRAIN_SOURCE_DIR "/tests/data/plain3";
+        options.preferencesFile = std::filesystem::temp_directory_path() / prefsName;
+        return options;
+    }
+    std::unique_ptr<FakeBackend> MakeBackend() {
+        auto backend = std::make_unique<FakeBackend>();
+        fake = backend.get();
+        return backend;
+    }
+
+    engine::RuntimeOptions options;
+    FakeBackend* fake = nullptr;  // owned by the runtime
+    engine::Runtime runtime;
+};
+
 }  // namespace
 
 // Driven as a browser drives it, a turn never waits, so whether it steps is told by the frame count.
 TEST(StillWindowLoop, AStillSceneIsNotSteppedUntilAnEventComesAndABusyOneIsSteppedEveryTurn) {
     for (const bool busy : {false, true}) {
         SCOPED_TRACE(busy ? "a component with its own update" : "nothing to do");
-        engine::RuntimeOptions options;
-        options.silent = true;
-        options.assetsDir = SNAILBRAIN_SOURCE_DIR "/tests/data/plain3";
-        options.preferencesFile = std::filesystem::temp_directory_path() / "snailbrain-still-loop-prefs.txt";
-        auto backend = std::make_unique<FakeBackend>();
-        FakeBackend& fake = *backend;
-        engine::Runtime runtime(options, std::move(backend));
-        runtime.scene().RegisterScene("Still", [busy](Scene& s) {
+        FakeGame game("snailbrain-still-loop-prefs.txt", [busy](Scene& s) {
             engine::GameObject& o = s.CreateObject("o");
             if (busy) o.AddComponent<Busy>();
         });
-        runtime.scene().LoadScene("Still");
+        engine::Runtime& runtime = game.runtime;
+        FakeBackend& fake = *game.fake;
         engine::WindowLoop loop(runtime);
         ASSERT_TRUE(loop.Open());
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
@@ -335,7 +356,6 @@ TEST(StillWindowLoop, AStillSceneIsNotSteppedUntilAnEventComesAndABusyOneIsStepp
         EXPECT_EQ(runtime.scene().time().frameCount - frames, busy ? 6u : 1u)
             << "an event is stepped at once";
         EXPECT_EQ(fake.window->presented, 1) << "nothing changed on screen";
-        std::filesystem::remove(options.preferencesFile);
     }
 }
 
@@ -344,21 +364,13 @@ TEST(StillWindowLoop, AStillSceneIsNotSteppedUntilAnEventComesAndABusyOneIsStepp
 TEST(StillWindowLoop, AWindowPreparingTheNextScreenKeepsTheLoopAwakeUntilItIsDone) {
     for (const bool upcoming : {false, true}) {
         SCOPED_TRACE(upcoming ? "an object upcoming" : "nothing upcoming");
-        engine::RuntimeOptions options;
-        options.silent = true;
-        options.assetsDir = SNAILBRAIN_SOURCE_DIR "/tests/data/plain3";
-        options.preferencesFile =
-            std::filesystem::temp_directory_path() / "snailbrain-prepare-loop-prefs.txt";
-        auto backend = std::make_unique<FakeBackend>();
-        FakeBackend& fake = *backend;
-        engine::Runtime runtime(options, std::move(backend));
-        runtime.scene().RegisterScene("Still", [upcoming](Scene& s) {
+        FakeGame game("snailbrain-prepare-loop-prefs.txt", [upcoming](Scene& s) {
             engine::GameObject& next = s.CreateObject("next");
             next.SetActive(false);
             if (upcoming) s.SetUpcoming({&next});
         });
-        runtime.scene().LoadScene("Still");
-        engine::WindowLoop loop(runtime);
+        FakeBackend& fake = *game.fake;
+        engine::WindowLoop loop(game.runtime);
         ASSERT_TRUE(loop.Open());
         fake.window->stillToPrepare = 6;
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
@@ -366,6 +378,5 @@ TEST(StillWindowLoop, AWindowPreparingTheNextScreenKeepsTheLoopAwakeUntilItIsDon
         for (int i = 0; i < 6; ++i) loop.Frame(engine::WindowLoop::Wait::Never);
         EXPECT_TRUE(loop.still()) << "done preparing";
         EXPECT_EQ(fake.window->prepareCalls, upcoming ? 7 : 0);
-        std::filesystem::remove(options.preferencesFile);
     }
 }
