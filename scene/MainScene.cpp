@@ -66,11 +66,12 @@ const SoundClips& Sounds() {
         // A browser build without threads makes them in turn.
         return SoundClips{engine::Synth::MakeButtonClick(), engine::Synth::MakeErrorSound(),
                           engine::Synth::MakeNextLevelSound()};
-#endif
+#else
         auto error = std::async(std::launch::async, engine::Synth::MakeErrorSound);
         auto click = std::async(std::launch::async, engine::Synth::MakeButtonClick);
         engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();
         return SoundClips{click.get(), error.get(), std::move(nextLevel)};
+#endif
     }();
     return clips;
 }

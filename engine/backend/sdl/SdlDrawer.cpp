@@ -252,9 +252,10 @@ std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
 unsigned RasterThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 0;  // a browser build without threads rasterises as it draws
-#endif
+#else
     const unsigned cores = std::thread::hardware_concurrency();
     return cores <= 1 ? 0 : std::min(cores - 1, 4u);
+#endif
 }
 
 std::filesystem::path RasterCacheFolder() { return g_rasterCache; }
