@@ -33,7 +33,7 @@ constexpr char kMagic[4] = {'S', 'B', 'R', '2'};
 struct FileHeader {
     char magic[4];
     std::uint32_t width, height, opaque;
-    std::uint64_t checksum;  // of the pixels and the fields above
+    std::uint64_t checksum;  // of the pixels, the fields above and the file's name
 };
 static_assert(sizeof(FileHeader) == 24);
 
@@ -67,8 +67,10 @@ class PixelDigest {
     }
     // Each 32-bit pixel keeps its alpha in its top byte, whichever half of a word it was read into.
     bool opaque() const { return (m_alpha & kAlphas) == kAlphas; }
-    std::uint64_t Sum(std::uint32_t width, std::uint32_t height, bool opaque) const {
+    // The file's name is in it too, so a file copied or renamed under another raster's name fails.
+    std::uint64_t Sum(std::string_view name, std::uint32_t width, std::uint32_t height, bool opaque) const {
         PixelDigest copy = *this;
+        for (const char c : name) copy.Mix(static_cast<unsigned char>(c));
         std::uint64_t header = 0;
         std::memcpy(&header, kMagic, 4);
         copy.Mix(header);
@@ -296,7 +298,7 @@ bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, 
     header.width = static_cast<std::uint32_t>(width);
     header.height = static_cast<std::uint32_t>(height);
     header.opaque = opaque && digest.opaque() ? 1 : 0;
-    header.checksum = digest.Sum(header.width, header.height, header.opaque != 0);
+    header.checksum = digest.Sum(name, header.width, header.height, header.opaque != 0);
 
     // Written beside its place and renamed into it, so a reader finds a whole file or none.
     static std::atomic<unsigned> counter{0};
@@ -425,7 +427,8 @@ RasterFile::RasterFile(RasterCache& cache, const std::string& name, int width, i
     Open(fd);
 }
 
-RasterFile::RasterFile(int fd, int width, int height) : m_width(width), m_height(height) {
+RasterFile::RasterFile(int fd, std::string name, int width, int height)
+    : m_name(std::move(name)), m_width(width), m_height(height) {
     if (width > 0 && height > 0) Open(fd);
     else ::close(fd);
 }
@@ -463,7 +466,7 @@ bool RasterFile::ReadPixels(void* pixels, int pitch) {
         }
         digest.Add(row, rowBytes);
     }
-    const bool whole = digest.Sum(static_cast<std::uint32_t>(m_width), static_cast<std::uint32_t>(m_height),
+    const bool whole = digest.Sum(m_name, static_cast<std::uint32_t>(m_width), static_cast<std::uint32_t>(m_height),
                                   m_opaque) == m_checksum;
     // An opaque file is drawn without blending, so it must truly be opaque.
     if (!whole || (m_opaque && !digest.opaque())) {

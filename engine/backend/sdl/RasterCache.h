@@ -87,8 +87,9 @@ class RasterCache {
 class RasterFile {
   public:
     RasterFile(RasterCache& cache, const std::string& name, int width, int height);
-    // The same checks on a file already open (the fuzz target's), which is not deleted when it fails.
-    RasterFile(int fd, int width, int height);
+    // The same checks on a file already open under `name` (the fuzz target's); it takes the descriptor, and
+    // a file that fails is not deleted.
+    RasterFile(int fd, std::string name, int width, int height);
     ~RasterFile();
     RasterFile(const RasterFile&) = delete;
     RasterFile& operator=(const RasterFile&) = delete;
