@@ -16,9 +16,9 @@
 #endif
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/RasterCache.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlDrawer.h"
-#include "engine/backend/sdl/RasterCache.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
@@ -172,8 +172,9 @@ int Run(const CommandLine& line) {
         std::error_code ec;
         if (const auto size = std::filesystem::file_size(*line.script, ec);
             !ec && size > engine::ScriptConsole::kScriptLimit) {
-            std::cerr << "snailbrain: the script '" << *line.script << "' is " << size << " bytes, more than the "
-                      << engine::ScriptConsole::kScriptLimit << " a script may hold\n";
+            std::cerr << "snailbrain: the script '" << *line.script << "' is " << size
+                      << " bytes, more than the " << engine::ScriptConsole::kScriptLimit
+                      << " a script may hold\n";
             return 2;
         }
         return console.Run(file, *line.script);

@@ -42,7 +42,8 @@ void SvgSize(std::string_view svg) {
 
 void RasterFileBytes(std::string_view bytes) {
     if (bytes.empty()) return;
-    const std::size_t nameLength = std::min<std::size_t>(static_cast<unsigned char>(bytes[0]), bytes.size() - 1);
+    const std::size_t nameLength =
+        std::min<std::size_t>(static_cast<unsigned char>(bytes[0]), bytes.size() - 1);
     const std::string name(bytes.substr(1, nameLength));
     bytes.remove_prefix(1 + nameLength);
     std::uint32_t width = 0, height = 0;
@@ -61,7 +62,8 @@ void RasterFileBytes(std::string_view bytes) {
         done += static_cast<std::size_t>(written);
     }
     ::lseek(fd, 0, SEEK_SET);
-    const int w = width > 1 << 16 ? 0 : static_cast<int>(width), h = height > 1 << 16 ? 0 : static_cast<int>(height);
+    const int w = width > 1 << 16 ? 0 : static_cast<int>(width),
+              h = height > 1 << 16 ? 0 : static_cast<int>(height);
     engine::sdl::RasterFile file(fd, name, w, h);
     if (!file.ok()) return;
     // Accepted only when the file is exactly a header and w x h pixels, so this is within the input's size.
@@ -108,9 +110,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: SvgSize(rest); break;
-        case 1: RasterFileBytes(rest); break;
-        default: RoundTrip(rest); break;
+        case 0:
+            SvgSize(rest);
+            break;
+        case 1:
+            RasterFileBytes(rest);
+            break;
+        default:
+            RoundTrip(rest);
+            break;
     }
     return 0;
 }

@@ -47,7 +47,7 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view name) co
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error,
-                                                std::size_t maxBytes) const {
+                                               std::size_t maxBytes) const {
     auto fail = [&](const std::string& why) -> std::optional<std::string> {
         if (error) *error = why;
         return std::nullopt;

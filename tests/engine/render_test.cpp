@@ -815,8 +815,10 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
         std::function<void(const fs::path& folder)> undo = nullptr;
     };
     const Case cases[] = {
-        {"a FIFO", [](auto&, auto& file, auto&) { return mkfifo(file.c_str(), 0600) == 0; }, Case::kLeftAlone},
-        {"a device", [](auto&, auto& file, auto&) {
+        {"a FIFO", [](auto&, auto& file, auto&) { return mkfifo(file.c_str(), 0600) == 0; },
+         Case::kLeftAlone},
+        {"a device",
+         [](auto&, auto& file, auto&) {
              return mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // /dev/null's numbers
          },
          Case::kLeftAlone},
@@ -835,17 +837,35 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
              return true;
          },
          Case::kLeftAlone},
-        {"another raster's file under its name", [&](auto&, auto& file, auto&) { WriteAll(file, another); return true; },
+        {"another raster's file under its name",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, another);
+             return true;
+         },
          Case::kRemade},
         {"pixels zeroed behind a whole header",
-         [&](auto&, auto& file, auto&) { WriteAll(file, patched(24 + 400, std::string(1600, '\0'))); return true; },
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, patched(24 + 400, std::string(1600, '\0')));
+             return true;
+         },
          Case::kRemade},
         {"the opaque flag set on a picture with a hole",
-         [&](auto&, auto& file, auto&) { WriteAll(file, patched(12, std::string("\1", 1))); return true; },
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, patched(12, std::string("\1", 1)));
+             return true;
+         },
          Case::kRemade},
-        {"a file cut short", [&](auto&, auto& file, auto&) { WriteAll(file, good.substr(0, good.size() / 2)); return true; },
+        {"a file cut short",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, good.substr(0, good.size() / 2));
+             return true;
+         },
          Case::kRemade},
-        {"a file of the last version", [&](auto&, auto& file, auto&) { WriteAll(file, patched(0, "SBR1")); return true; },
+        {"a file of the last version",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, patched(0, "SBR1"));
+             return true;
+         },
          Case::kRemade},
         {"a file-size limit (SIGXFSZ)",
          [&](auto&, auto&, auto&) {
@@ -869,7 +889,8 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = base / ("case" + std::to_string(++index)), user = base / ("user" + std::to_string(index));
+        const fs::path folder = base / ("case" + std::to_string(++index)),
+                       user = base / ("user" + std::to_string(index));
         fs::create_directories(folder / relative.parent_path());
         fs::create_directories(user);
         WriteAll(user / "letter.txt", "not the cache's");
@@ -952,7 +973,8 @@ TEST(RasterCachePrune, TheFilesUsedLongestAgoGoAndOnlyTheCachesOwn) {
         rasters.push_back(cache.PathOf(engine::sdl::RasterCache::FileName(0xab00 + i, 10, 10, 10, 10)));
         put(rasters.back(), 100 - i);
     }
-    const fs::path stalePart = rasters[0].string() + ".part123-4", freshPart = rasters[1].string() + ".part123-5";
+    const fs::path stalePart = rasters[0].string() + ".part123-4",
+                   freshPart = rasters[1].string() + ".part123-5";
     put(stalePart, 60);
     put(freshPart, 0);
     const std::vector<fs::path> others = {dir / "notes.txt", dir / "00" / "photo.jpg",
@@ -967,10 +989,12 @@ TEST(RasterCachePrune, TheFilesUsedLongestAgoGoAndOnlyTheCachesOwn) {
     EXPECT_TRUE(fs::exists(freshPart)) << "one being written by a running game stays";
     cache.Prune(400);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(fs::exists(rasters[i]), i >= 5) << i << ": over 400 bytes, the oldest go until 300 are left";
+        EXPECT_EQ(fs::exists(rasters[i]), i >= 5)
+            << i << ": over 400 bytes, the oldest go until 300 are left";
     cache.Clear();
     for (const fs::path& raster : rasters) EXPECT_FALSE(fs::exists(raster));
-    for (const fs::path& file : others) EXPECT_EQ(ReadAll(file), std::string(100, 'x')) << file << " is not the cache's";
+    for (const fs::path& file : others)
+        EXPECT_EQ(ReadAll(file), std::string(100, 'x')) << file << " is not the cache's";
     fs::remove_all(dir);
     fs::remove_all(outside);
 }
@@ -989,7 +1013,8 @@ TEST(RasterCacheLimits, TheFolderStaysWithinItsSizeAsItIsWritten) {
         return total;
     };
     for (int i = 0; i < 40; ++i) {
-        ASSERT_TRUE(cache.Store(engine::sdl::RasterCache::FileName(i, 16, 16, 16, 16), pixels.data(), 64, 16, 16, true));
+        ASSERT_TRUE(cache.Store(engine::sdl::RasterCache::FileName(i, 16, 16, 16, 16), pixels.data(), 64, 16,
+                                16, true));
         EXPECT_LE(folderBytes(), 10'000u) << "after raster " << i;
     }
     EXPECT_GE(folderBytes(), 7'000u) << "pruned to three quarters, not emptied";
@@ -1019,8 +1044,8 @@ TEST(RasterCacheLimits, ProgressIsSavedOnADiskTheCacheHadFilled) {
     });
     const std::vector<std::uint32_t> pixels(64 * 64, 0xFF996633);  // 16 KB a file
     int kept = 0;
-    while (kept < 100 && cache->Store(engine::sdl::RasterCache::FileName(kept, 64, 64, 64, 64), pixels.data(), 256,
-                                      64, 64, true))
+    while (kept < 100 && cache->Store(engine::sdl::RasterCache::FileName(kept, 64, 64, 64, 64), pixels.data(),
+                                      256, 64, 64, true))
         ++kept;
     struct statvfs room {};
     ASSERT_EQ(statvfs(disk.c_str(), &room), 0);

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +115,9 @@ Fd OpenFolder(int at, const char* name) {
 
 // The cache folder itself may be a link (the player keeps the cache elsewhere); nothing inside it is
 // followed.
-Fd OpenRoot(const std::filesystem::path& dir) { return Fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); }
+Fd OpenRoot(const std::filesystem::path& dir) {
+    return Fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
 
 bool WriteAll(int fd, const void* data, std::size_t bytes) {
     const auto* p = static_cast<const char*>(data);
@@ -151,9 +153,9 @@ void SurviveFileSizeLimits() {
 #if !defined(__EMSCRIPTEN__)
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction current{};
+        struct sigaction current {};
         if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-            struct sigaction ignore{};
+            struct sigaction ignore {};
             ignore.sa_handler = SIG_IGN;
             sigemptyset(&ignore.sa_mask);
             ::sigaction(SIGXFSZ, &ignore, nullptr);
@@ -169,7 +171,8 @@ bool IsHex(std::string_view text) {
 }
 
 bool IsDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Splits `text` at each `separator`, which must appear exactly `parts` - 1 times.
@@ -215,7 +218,8 @@ bool IsPartName(std::string_view name, std::string_view* raster = nullptr) {
 
 std::filesystem::file_time_type::duration Age(const struct stat& status) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto modified = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    const auto modified =
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     return std::chrono::duration_cast<std::filesystem::file_time_type::duration>(now - modified);
 }
 
@@ -262,15 +266,17 @@ std::string RasterCache::FileName(std::uint64_t sourceHash, int rasterWidth, int
                                   int height) {
     const SDL_version* image = IMG_Linked_Version();
     char name[160];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d-%dx%d-%u.%u.%u%s", static_cast<unsigned long long>(sourceHash),
-                  rasterWidth, rasterHeight, width, height, image->major, image->minor, image->patch,
-                  kRasterSuffix);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d-%dx%d-%u.%u.%u%s",
+                  static_cast<unsigned long long>(sourceHash), rasterWidth, rasterHeight, width, height,
+                  image->major, image->minor, image->patch, kRasterSuffix);
     return name;
 }
 
 bool RasterCache::IsOwnName(std::string_view name) { return IsRasterName(name) || IsPartName(name); }
 
-std::filesystem::path RasterCache::PathOf(const std::string& name) const { return m_dir / name.substr(0, 2) / name; }
+std::filesystem::path RasterCache::PathOf(const std::string& name) const {
+    return m_dir / name.substr(0, 2) / name;
+}
 
 bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, int width, int height,
                         bool opaque) {
@@ -281,8 +287,9 @@ bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, 
     Fd root = OpenRoot(m_dir);
     if (!root) return false;
     // The player's progress needs the room more than a raster does.
-    if (struct statvfs disk{}; ::fstatvfs(root.fd, &disk) == 0 &&
-                               static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < bytes + limits().keepFree)
+    if (struct statvfs disk{};
+        ::fstatvfs(root.fd, &disk) == 0 &&
+        static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < bytes + limits().keepFree)
         return false;
     const std::string shardName = name.substr(0, 2);
     if (::mkdirat(root.fd, shardName.c_str(), 0755) != 0 && errno != EEXIST) return false;
@@ -311,12 +318,13 @@ bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, 
         written = WriteAll(out.fd, pixels, bytes - sizeof header);
     } else {
         for (int y = 0; written && y < height; ++y)
-            written = WriteAll(out.fd, static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                               static_cast<std::size_t>(width) * 4);
+            written =
+                WriteAll(out.fd, static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                         static_cast<std::size_t>(width) * 4);
     }
     written = ::close(std::exchange(out.fd, -1)) == 0 && written;
     // Something other than a file of ours in its place (a FIFO, a link, a device) is left as it is.
-    struct stat there{};
+    struct stat there {};
     const bool occupied = ::fstatat(shard.fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
     if (!written || (occupied && !S_ISREG(there.st_mode)) ||
         ::renameat(shard.fd, part.c_str(), shard.fd, name.c_str()) != 0) {
@@ -327,7 +335,8 @@ bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, 
     bool over;
     {
         std::lock_guard lock(m_mutex);
-        if (occupied) m_bytes -= std::min<std::uintmax_t>(m_bytes, static_cast<std::uintmax_t>(there.st_size));
+        if (occupied)
+            m_bytes -= std::min<std::uintmax_t>(m_bytes, static_cast<std::uintmax_t>(there.st_size));
         m_bytes += bytes;
         over = !m_counted || m_bytes > m_limits.bytes;
     }
@@ -359,8 +368,9 @@ std::uintmax_t RasterCache::Prune(std::uintmax_t limit) {
         while (const dirent* fileEntry = ::readdir(inner)) {
             const std::string name = fileEntry->d_name;
             if (name.substr(0, 2) != shardName || !IsOwnName(name)) continue;
-            struct stat status{};
-            if (::fstatat(shard.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+            struct stat status {};
+            if (::fstatat(shard.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(status.st_mode))
                 continue;
             const auto size = static_cast<std::uintmax_t>(status.st_size);
             if (IsPartName(name)) {  // another game's, while it writes it; removed once stale
@@ -415,11 +425,12 @@ RasterFile::RasterFile(RasterCache& cache, const std::string& name, int width, i
     m_folder = OpenFolder(root.fd, name.substr(0, 2).c_str()).Release();
     if (m_folder < 0) return;
     // Only a regular file is opened: a FIFO would block the game for ever, a device may do anything.
-    struct stat before{};
-    if (::fstatat(m_folder, name.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(before.st_mode)) return;
+    struct stat before {};
+    if (::fstatat(m_folder, name.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(before.st_mode))
+        return;
     const int fd = ::openat(m_folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
-    struct stat after{};
+    struct stat after {};
     if (::fstat(fd, &after) != 0 || after.st_dev != before.st_dev || after.st_ino != before.st_ino) {
         ::close(fd);  // replaced between the two looks
         return;
@@ -429,8 +440,10 @@ RasterFile::RasterFile(RasterCache& cache, const std::string& name, int width, i
 
 RasterFile::RasterFile(int fd, std::string name, int width, int height)
     : m_name(std::move(name)), m_width(width), m_height(height) {
-    if (width > 0 && height > 0) Open(fd);
-    else ::close(fd);
+    if (width > 0 && height > 0)
+        Open(fd);
+    else
+        ::close(fd);
 }
 
 RasterFile::~RasterFile() {
@@ -440,13 +453,13 @@ RasterFile::~RasterFile() {
 
 void RasterFile::Open(int fd) {
     m_fd = fd;
-    struct stat status{};
+    struct stat status {};
     FileHeader header{};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uintmax_t>(status.st_size) != FileBytes(m_width, m_height) ||
         !ReadAll(fd, &header, sizeof header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
-        header.width != static_cast<std::uint32_t>(m_width) || header.height != static_cast<std::uint32_t>(m_height) ||
-        header.opaque > 1) {
+        header.width != static_cast<std::uint32_t>(m_width) ||
+        header.height != static_cast<std::uint32_t>(m_height) || header.opaque > 1) {
         Discard();  // cut short, of another version, or of another size: made again
         return;
     }
@@ -466,8 +479,8 @@ bool RasterFile::ReadPixels(void* pixels, int pitch) {
         }
         digest.Add(row, rowBytes);
     }
-    const bool whole = digest.Sum(m_name, static_cast<std::uint32_t>(m_width), static_cast<std::uint32_t>(m_height),
-                                  m_opaque) == m_checksum;
+    const bool whole = digest.Sum(m_name, static_cast<std::uint32_t>(m_width),
+                                  static_cast<std::uint32_t>(m_height), m_opaque) == m_checksum;
     // An opaque file is drawn without blending, so it must truly be opaque.
     if (!whole || (m_opaque && !digest.opaque())) {
         Discard();
@@ -480,7 +493,8 @@ bool RasterFile::ReadPixels(void* pixels, int pitch) {
 // Deletes the file opened, if it is still the one under its name (not one written since).
 void RasterFile::Discard() {
     if (m_fd < 0) return;
-    struct stat opened{}, named{};
+    struct stat opened {
+    }, named{};
     if (m_cache && m_folder >= 0 && ::fstat(m_fd, &opened) == 0 &&
         ::fstatat(m_folder, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&

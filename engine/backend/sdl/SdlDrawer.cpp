@@ -493,8 +493,7 @@ struct SdlDrawer::Impl {
     // The software renderer's textures are plain memory: a raster kept on disk is read straight into one,
     // with no surface between (a background is 3.7 MB that would be written, copied and let go).
     CachedTexture* TextureFromDisk(const render::Sprite& sprite, const SpriteSize& size) {
-        if (!softwareRenderer || !workers->cache() || brokenSprites.contains(sprite.path))
-            return nullptr;
+        if (!softwareRenderer || !workers->cache() || brokenSprites.contains(sprite.path)) return nullptr;
         std::shared_ptr<const std::string> source = SvgSource(sprite.path);
         if (!source) return nullptr;
         const RasterRequest request = RequestFor(sprite, size, std::move(source));

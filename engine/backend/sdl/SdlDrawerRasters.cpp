@@ -82,8 +82,8 @@ std::uint64_t Fnv1a(std::string_view bytes) {
 }  // namespace
 
 std::string RasterCacheName(const RasterRequest& request) {
-    return RasterCache::FileName(Fnv1a(*request.source), request.rasterWidth, request.rasterHeight, request.width,
-                                 request.height);
+    return RasterCache::FileName(Fnv1a(*request.source), request.rasterWidth, request.rasterHeight,
+                                 request.width, request.height);
 }
 
 Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
@@ -112,8 +112,8 @@ Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
     result.surface = converted;
     result.opaque = IsOpaque(converted);
     if (cache && converted->w == request.width && converted->h == request.height)
-        cache->Store(RasterCacheName(request), converted->pixels, converted->pitch, converted->w, converted->h,
-                     result.opaque);
+        cache->Store(RasterCacheName(request), converted->pixels, converted->pitch, converted->w,
+                     converted->h, result.opaque);
     return result;
 }
 
@@ -125,7 +125,8 @@ struct RasterWorkers::Job {
     ~Job() { SDL_FreeSurface(raster.surface); }  // a raster no one took
 };
 
-RasterWorkers::RasterWorkers(unsigned threads, std::shared_ptr<RasterCache> cache) : m_cache(std::move(cache)) {
+RasterWorkers::RasterWorkers(unsigned threads, std::shared_ptr<RasterCache> cache)
+    : m_cache(std::move(cache)) {
     // The folder is brought within its size once a run, by a worker, before it rasterises anything; the
     // cache keeps it there as it writes.
     static std::atomic<bool> pruned{false};
