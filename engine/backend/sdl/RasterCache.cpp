@@ -344,9 +344,17 @@ bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, 
     return true;
 }
 
-std::uintmax_t RasterCache::Prune(std::uintmax_t limit) {
-    std::unique_lock pruning(m_pruning, std::try_to_lock);
-    if (!pruning) return 0;  // another thread is at it
+std::uintmax_t RasterCache::Prune(std::uintmax_t limit) { return PruneTo(limit, false); }
+
+std::uintmax_t RasterCache::Clear() { return PruneTo(0, true); }
+
+std::uintmax_t RasterCache::PruneTo(std::uintmax_t limit, bool wait) {
+    std::unique_lock pruning(m_pruning, std::defer_lock);
+    if (wait) {
+        pruning.lock();
+    } else if (!pruning.try_lock()) {
+        return 0;  // another thread is at it
+    }
     struct File {
         struct timespec time;
         std::uintmax_t size;
@@ -401,8 +409,6 @@ std::uintmax_t RasterCache::Prune(std::uintmax_t limit) {
     m_counted = true;
     return removed;
 }
-
-std::uintmax_t RasterCache::Clear() { return Prune(0); }
 
 void RasterCache::Forget(std::uintmax_t bytes) {
     std::lock_guard lock(m_mutex);

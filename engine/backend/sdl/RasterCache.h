@@ -59,9 +59,11 @@ class RasterCache {
 
     // Keeps the folder within `bytes`, the files used longest ago going first, down to three quarters of
     // it once it holds more; also removes temporary files that no running game is still writing. Only
-    // this cache's own regular files are touched. Returns the bytes removed.
+    // this cache's own regular files are touched. Returns the bytes removed; nothing when another thread is
+    // pruning at the time.
     std::uintmax_t Prune(std::uintmax_t bytes);
-    // Removes every raster it keeps (the disk is full and something more precious must be written).
+    // Removes every raster it keeps (the disk is full and something more precious must be written), after
+    // any prune in progress.
     std::uintmax_t Clear();
 
     // The cache folder of this user: $XDG_CACHE_HOME/snailbrain/rasters, else ~/.cache/snailbrain/rasters;
@@ -70,6 +72,7 @@ class RasterCache {
 
   private:
     friend class RasterFile;
+    std::uintmax_t PruneTo(std::uintmax_t bytes, bool wait);
     void Forget(std::uintmax_t bytes);  // a file of that size was deleted by a reader
 
     std::filesystem::path m_dir;
