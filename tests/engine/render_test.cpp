@@ -739,6 +739,24 @@ std::string Describe(const fs::path& path) {
     return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
 }
 
+// A small tmpfs at `folder`, where the test may mount one (root, and not in the browser build).
+bool MountTmpfs(const fs::path& folder, const char* size) {
+#if defined(__EMSCRIPTEN__)
+    (void)folder, (void)size;
+    return false;
+#else
+    return geteuid() == 0 && mount("tmpfs", folder.c_str(), "tmpfs", 0, size) == 0;
+#endif
+}
+
+void Unmount(const fs::path& folder) {
+#if !defined(__EMSCRIPTEN__)
+    umount(folder.c_str());
+#else
+    (void)folder;
+#endif
+}
+
 fs::path TestFolder(const std::string& what) {
     return fs::temp_directory_path() / ("snailbrain_" + what + "_" + std::to_string(getpid()));
 }
@@ -805,7 +823,6 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
     };
     struct rlimit fileLimit {};
     getrlimit(RLIMIT_FSIZE, &fileLimit);
-    const bool root = geteuid() == 0;
     struct Case {
         const char* what;
         // Puts it in place of `file` (in `folder`), with the user's folder `user` beside; false when it
@@ -876,7 +893,7 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
          Case::kNotKept, [&](auto&) { setrlimit(RLIMIT_FSIZE, &fileLimit); }},
         {"a full disk (a small tmpfs, filled by a user's file)",
          [&](auto& folder, auto&, auto&) {
-             if (!root || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+             if (!MountTmpfs(folder, "size=64k")) return false;
              std::ofstream fill(folder / "user-film.mkv", std::ios::binary);
              const std::string block(4096, 'x');
              while (fill.write(block.data(), block.size()) && fill.flush()) {
@@ -884,7 +901,7 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
              fs::remove(folder / relative.parent_path());
              return true;
          },
-         Case::kNotKept, [](auto& folder) { umount(folder.c_str()); }},
+         Case::kNotKept, [](auto& folder) { Unmount(folder); }},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -916,8 +933,9 @@ TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
         }
         for (const auto& [path, was] : before)
             EXPECT_EQ(Describe(path), was) << path << " is not the cache's and must be left as it was";
-        if (c.then == Case::kRemade) EXPECT_TRUE(ReadAll(file) == good) << "made again, whole";
-        if (c.then != Case::kRemade) {
+        if (c.then == Case::kRemade) {
+            EXPECT_TRUE(ReadAll(file) == good) << "made again, whole";
+        } else {
             for (const auto& entry : fs::recursive_directory_iterator(folder))
                 EXPECT_TRUE(before.contains(entry.path())) << entry.path() << " was written";
         }
@@ -1032,7 +1050,7 @@ TEST(RasterCacheLimits, TheFolderStaysWithinItsSizeAsItIsWritten) {
 TEST(RasterCacheLimits, ProgressIsSavedOnADiskTheCacheHadFilled) {
     const fs::path disk = TestFolder("raster_full_disk_test");
     fs::create_directories(disk);
-    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+    if (!MountTmpfs(disk, "size=1m")) {
         fs::remove_all(disk);
         GTEST_SKIP() << "needs to mount a small tmpfs (root)";
     }
@@ -1065,7 +1083,7 @@ TEST(RasterCacheLimits, ProgressIsSavedOnADiskTheCacheHadFilled) {
     }
     EXPECT_EQ(engine::Preferences(disk / "prefs" / "preferences.txt").GetInt("vok_checkpoint"), 41);
     EXPECT_EQ(fs::file_size(disk / "film.mkv"), film) << "the other file is left alone";
-    umount(disk.c_str());
+    Unmount(disk);
     fs::remove_all(disk);
 }
 
