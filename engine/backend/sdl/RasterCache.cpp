@@ -415,11 +415,11 @@ void RasterCache::Forget(std::uintmax_t bytes) {
     m_bytes -= std::min(m_bytes, bytes);
 }
 
-std::filesystem::path RasterCache::DefaultDir() {
+std::filesystem::path RasterCache::DefaultDir(const std::string& application) {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "snailbrain" / "rasters";
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / application / "rasters";
     const char* home = std::getenv("HOME");
-    if (home && *home == '/') return std::filesystem::path(home) / ".cache" / "snailbrain" / "rasters";
+    if (home && *home == '/') return std::filesystem::path(home) / ".cache" / application / "rasters";
     return {};
 }
 

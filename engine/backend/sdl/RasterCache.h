@@ -66,9 +66,9 @@ class RasterCache {
     // any prune in progress.
     std::uintmax_t Clear();
 
-    // The cache folder of this user: $XDG_CACHE_HOME/snailbrain/rasters, else ~/.cache/snailbrain/rasters;
-    // empty when neither can be had.
-    static std::filesystem::path DefaultDir();
+    // The application's cache folder of this user: $XDG_CACHE_HOME/APPLICATION/rasters, else
+    // ~/.cache/APPLICATION/rasters; empty when neither can be had.
+    static std::filesystem::path DefaultDir(const std::string& application);
 
   private:
     friend class RasterFile;
