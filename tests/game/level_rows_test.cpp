@@ -38,7 +38,7 @@ bool StandardNames(GameController& game) {
 
 }  // namespace
 
-TEST(LevelRows, EveryRowNamesOnlyPiecesPicturesParentsAndGroupsThatExist) {
+TEST(LevelRows, EveryRowNamesOnlyPiecesPicturesAndParentsThatExist) {
     GameHarness h(kOwnCatalogue);
     h.StartGame();
     LevelsController& staging = h.staging();
