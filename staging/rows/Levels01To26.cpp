@@ -1,10 +1,10 @@
 // Staging rows of levels 1 to 26.
-#include "staging/LevelsController.h"
 #include "staging/rows/RowTables.h"
 
 namespace level_rows {
 
 using staging::Parent;
+using staging::Sequence;
 
 namespace {
 
@@ -60,7 +60,7 @@ void CheckOut7(Words& w) {
     w.Exit(1);
 }
 
-void SetUp9(Words& w) { w.staging().StartCoroutine("LevelNine", w.staging().LevelNine()); }
+void SetUp9(Words& w) { w.Start(Sequence::LevelNine); }
 void CheckOut9(Words& w) {
     w.StandardAnswerNames();
     w.AnswerImagesWhite();
@@ -292,7 +292,7 @@ void CheckOut25(Words& w) {
 void SetUp26(Words& w) {
     w.ShowNumberBorder(false);
     w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(115, 120).At(-5, -7);
-    w.staging().Invoke("ChangePosition26", 0.3f);
+    w.Invoke("ChangePosition26", 0.3f);
     w.Piece(1).Drag().Sprite(24).Colour(0.87f, 0, 0.01f).Entry();
     w.Piece(0)
         .Under(Parent::AnswerContainer)
@@ -333,10 +333,10 @@ void EachStep26(Words& w) {
     if (!w.Latched()) return;
     if (w.PieceInside(1, 3) && w.DragEnded()) {
         w.Latch(false);
-        w.staging().StartCoroutine("LevelThirtyTwoA", w.staging().LevelThirtyTwoA());
+        w.Start(Sequence::LevelThirtyTwoA);
     } else if (w.PieceInside(4, 1) && w.DragEnded()) {
         w.Latch(false);
-        w.staging().StartCoroutine("LevelThirtyTwoB", w.staging().LevelThirtyTwoB());
+        w.Start(Sequence::LevelThirtyTwoB);
     }
 }
 void CheckOut26(Words& w) {

@@ -1,11 +1,12 @@
 // Staging rows of levels 27 to 58.
-#include "flow/GameController.h"
-#include "staging/LevelsController.h"
+#include "flow/AnswerButtons.h"
 #include "staging/rows/RowTables.h"
 
 namespace level_rows {
 
 using staging::Parent;
+using staging::Sequence;
+using staging::Tap;
 
 namespace {
 
@@ -106,11 +107,10 @@ void CheckOut42(Words& w) { w.Exit(0); }
 // Only the fourth answer is safe: the first two restart the game, the third quits it, and so does
 // a hidden spot on the question.
 void SetUp43(Words& w) {
-    LevelsController* staging = &w.staging();
     w.RemoveAnswerListeners(0, 2);
-    w.AnswerListener(0, [staging] { staging->RestartApplication(); });
-    w.AnswerListener(1, [staging] { staging->RestartApplication(); });
-    w.AnswerListener(2, [staging] { staging->QuitApplication(); });
+    w.AnswerListener(0, Tap::RestartApplication);
+    w.AnswerListener(1, Tap::RestartApplication);
+    w.AnswerListener(2, Tap::QuitApplication);
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
@@ -129,10 +129,7 @@ void CheckOut43(Words& w) {
 }
 
 // The level number reads "?" while the level is on screen.
-void EachStep44(Words& w) {
-    engine::Text* number = w.staging().m_gameController->m_questionNumber;
-    if (number && number->text != "?") number->text = "?";
-}
+void EachStep44(Words& w) { w.LevelNumberShows("?"); }
 
 // The question is flipped upside down and the answers turned half a turn.
 void SetUp45(Words& w) {
@@ -200,23 +197,21 @@ void CheckOut53(Words& w) {
 
 // The first answer becomes the winning one after 4 s.
 void SetUp54(Words& w) {
-    w.staging().StopCoroutine("LevelFiftyFour");
+    w.Stop(Sequence::LevelFiftyFour);
     w.Piece(0).Under(Parent::AnswerContainer).Size(150, 250).At(0, 30).Show().Sprite(30).Entry();
-    w.RenameAnswer(0, GameController::kAnswerNames[0]);
-    w.staging().StartCoroutine("LevelFiftyFour", w.staging().LevelFiftyFour());
+    w.RenameAnswer(0, AnswerButtons::kNames[0]);
+    w.Start(Sequence::LevelFiftyFour);
 }
 void CheckOut54(Words& w) {
     w.Exit(0);
-    w.RenameAnswer(0, GameController::kAnswerNames[0]);
+    w.RenameAnswer(0, AnswerButtons::kNames[0]);
 }
 
 // Every answer opens the fake game over.
 void SetUp56(Words& w) {
-    LevelsController* staging = &w.staging();
-    staging->StopCoroutine("CloseGameOver");
+    w.Stop(Sequence::CloseGameOver);
     w.RemoveAnswerListeners(0, 3);
-    for (std::size_t answer = 0; answer < 4; ++answer)
-        w.AnswerListener(answer, [staging] { staging->LevelFiftySix(); });
+    for (std::size_t answer = 0; answer < 4; ++answer) w.AnswerListener(answer, Tap::FakeGameOver);
 }
 void CheckOut56(Words& w) { w.StandardAnswerListeners(0, 3); }
 

@@ -1,12 +1,10 @@
 // Staging rows of levels 59 to 95.
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "staging/LevelsController.h"
 #include "staging/rows/RowTables.h"
 
 namespace level_rows {
 
 using staging::Parent;
+using staging::Sequence;
 
 namespace {
 
@@ -41,10 +39,10 @@ void SetUp62(Words& w) {
         .TapReport()
         .Sprite(37)
         .Entry();
-    w.staging().StartCoroutine("LevelSixtyTwo", w.staging().LevelSixtyTwo());
+    w.Start(Sequence::LevelSixtyTwo);
 }
 void CheckOut62(Words& w) {
-    w.staging().StopCoroutine("LevelSixtyTwo");
+    w.Stop(Sequence::LevelSixtyTwo);
     w.ButtonOff(0);
     w.Exit(0);
 }
@@ -191,7 +189,7 @@ void CheckOut70(Words& w) {
 void SetUp74(Words& w) {
     w.Piece(0).Under(Parent::QuestionText).Show().Size(300, 300).At(0, -10).Sprite(50).NoHits().Entry();
     w.Piece(1).Under(Parent::QuestionText).Show().Size(50, 50).At(-67, 0).Sprite(49).NoHits().Entry();
-    w.staging().LevelSeventyFour();
+    w.Start(Sequence::Woof);
 }
 void CheckOut74(Words& w) {
     w.Exit(0);
@@ -201,18 +199,18 @@ void CheckOut74(Words& w) {
 
 // A red highlight runs across the answers; the red one wins. The screen starts neutral.
 void SetUp75(Words& w) {
-    w.staging().StopCoroutine("LevelSeventyFive");
-    w.staging().ResetPrefabs();
-    w.staging().StartCoroutine("LevelSeventyFive", w.staging().LevelSeventyFive());
+    w.Stop(Sequence::LevelSeventyFive);
+    w.ResetPieces();
+    w.Start(Sequence::LevelSeventyFive);
 }
 void CheckOut75(Words& w) {
-    w.staging().StopCoroutine("LevelSeventyFive");
-    w.staging().ResetPrefabs();
+    w.Stop(Sequence::LevelSeventyFive);
+    w.ResetPieces();
 }
 
 // The checkpoint notice pops up after 1 s; a tap on it wins.
 void SetUp77(Words& w) {
-    w.staging().Invoke("LevelSeventySeven", 1);
+    w.Invoke("LevelSeventySeven", 1);
     w.Piece(0).Under(Parent::CheckpointNotice).Name("AnswerZero").Size(350, 350).At(0, 0).TapReport().Show();
 }
 void CheckOut77(Words& w) {
@@ -237,9 +235,7 @@ void SetUp92(Words& w) { OnePicture(w, 250, 250, 0, 0, 62); }
 
 // The back key answers the level.
 void EachStep85(Words& w) {
-    // In a fixed step the key counts in exactly one step after it went down.
-    const engine::Input* input = w.staging().scene().GetService<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::Back)) w.Answer(-1);
+    if (w.BackKeyDown()) w.Answer(-1);
 }
 
 // Piece 0 is not used: it keeps whatever the previous level gave it.

@@ -106,10 +106,11 @@ TEST(LevelGroupTable, StagingALevelSwitchesOnItsOwnGroupAndNoOther) {
         for (const level_groups::LevelGroup& other : level_groups::kGroups)
             EXPECT_EQ(groups[other.index]->activeSelf(), other.index == row.index)
                 << "group " << other.index << " on level " << row.levelNumber;
-        for (const engine::GameObject* answer : h.game()._answerObjects)
+        for (const engine::GameObject* answer : h.game().m_answers._answerObjects)
             EXPECT_FALSE(answer->activeSelf()) << answer->name() << " on level " << row.levelNumber;
     }
     h.game().GoToLevel(1);
     for (const engine::GameObject* group : groups) EXPECT_FALSE(group->activeSelf()) << group->name();
-    for (const engine::GameObject* answer : h.game()._answerObjects) EXPECT_TRUE(answer->activeSelf());
+    for (const engine::GameObject* answer : h.game().m_answers._answerObjects)
+        EXPECT_TRUE(answer->activeSelf());
 }
