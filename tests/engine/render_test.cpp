@@ -992,8 +992,8 @@ TEST(RasterCachePrune, TheFilesUsedLongestAgoGoAndOnlyTheCachesOwn) {
         rasters.push_back(cache.PathOf(engine::sdl::RasterCache::FileName(0xab00 + i, 10, 10, 10, 10)));
         put(rasters.back(), 100 - i);
     }
-    const fs::path stalePart = rasters[0].string() + ".part123-4",
-                   freshPart = rasters[1].string() + ".part123-5";
+    const fs::path stalePart = rasters[0].string() + ".tmp-123-Ab12Cd",
+                   freshPart = rasters[1].string() + ".tmp-123-Ef34Gh";
     put(stalePart, 60);
     put(freshPart, 0);
     const std::vector<fs::path> others = {dir / "notes.txt", dir / "00" / "photo.jpg",

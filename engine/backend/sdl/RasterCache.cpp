@@ -3,12 +3,12 @@
 #include <SDL_image.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DiskSpace.h"
 
 namespace engine::sdl {
@@ -38,8 +39,8 @@ struct FileHeader {
 static_assert(sizeof(FileHeader) == 24);
 
 constexpr const char* kRasterSuffix = ".raster";
-constexpr const char* kPartSuffix = ".part";
-// A temporary file this old is left from a game that stopped while writing it (a write takes milliseconds).
+// A temporary file this old and unlocked is left from a game that stopped while writing it (a write takes
+// milliseconds).
 constexpr auto kStalePart = std::chrono::minutes(10);
 
 // A checksum of a raster's pixels that also sees whether every pixel is fully opaque. One pass of a
@@ -119,16 +120,14 @@ Fd OpenRoot(const std::filesystem::path& dir) {
     return Fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool WriteAll(int fd, const void* data, std::size_t bytes) {
-    const auto* p = static_cast<const char*>(data);
-    while (bytes > 0) {
-        const ssize_t written = ::write(fd, p, bytes);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;  // EFBIG under a file-size limit, ENOSPC, EDQUOT, EIO
-        p += written;
-        bytes -= static_cast<std::size_t>(written);
-    }
-    return true;
+// A writer holds a lock on its temporary file while it writes it (AtomicFile): one another game is
+// still writing is never removed, however old.
+bool BeingWritten(int folder, const std::string& name) {
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;  // not ours to judge
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
 }
 
 bool ReadAll(int fd, void* data, std::size_t bytes) {
@@ -204,16 +203,12 @@ bool IsRasterName(std::string_view name) {
            IsDigits(version[2]);
 }
 
-// A raster's name, then ".part<pid>-<number>".
-bool IsPartName(std::string_view name, std::string_view* raster = nullptr) {
-    const std::size_t at = name.rfind(kPartSuffix);
+// The temporary file of a raster while it is written: the raster's name, then ".tmp-<pid>-<random>".
+bool IsTemporaryOfRaster(std::string_view name) {
+    const std::size_t at = name.find(kRasterSuffix);
     if (at == std::string_view::npos) return false;
-    std::string_view ids[2];
-    if (!SplitInto(name.substr(at + std::strlen(kPartSuffix)), '-', ids, 2) || !IsDigits(ids[0]) ||
-        !IsDigits(ids[1]))
-        return false;
-    if (raster) *raster = name.substr(0, at);
-    return IsRasterName(name.substr(0, at));
+    const std::string_view raster = name.substr(0, at + std::strlen(kRasterSuffix));
+    return IsRasterName(raster) && IsTemporaryName(name, raster);
 }
 
 std::filesystem::file_time_type::duration Age(const struct stat& status) {
@@ -272,7 +267,7 @@ std::string RasterCache::FileName(std::uint64_t sourceHash, int rasterWidth, int
     return name;
 }
 
-bool RasterCache::IsOwnName(std::string_view name) { return IsRasterName(name) || IsPartName(name); }
+bool RasterCache::IsOwnName(std::string_view name) { return IsRasterName(name) || IsTemporaryOfRaster(name); }
 
 std::filesystem::path RasterCache::PathOf(const std::string& name) const {
     return m_dir / name.substr(0, 2) / name;
@@ -307,30 +302,32 @@ bool RasterCache::Store(const std::string& name, const void* pixels, int pitch, 
     header.opaque = opaque && digest.opaque() ? 1 : 0;
     header.checksum = digest.Sum(name, header.width, header.height, header.opaque != 0);
 
-    // Written beside its place and renamed into it, so a reader finds a whole file or none.
-    static std::atomic<unsigned> counter{0};
-    const std::string part =
-        name + kPartSuffix + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(counter++);
-    Fd out(::openat(shard.fd, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!out) return false;
-    bool written = WriteAll(out.fd, &header, sizeof header);
-    if (written && pitch == width * 4) {
-        written = WriteAll(out.fd, pixels, bytes - sizeof header);
+    // Written beside its place and renamed into it, so a reader finds a whole file or none. Not synced: a
+    // raster lost to a power cut, or cut short by one, fails its checksum and is made again.
+    struct stat there {};
+    const bool occupied = ::fstatat(shard.fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    AtomicWriteOptions options;
+    options.durable = false;
+    // Something other than a file of ours in its place (a FIFO, a link, a device) is left as it is.
+    options.mayReplace = [&] {
+        struct stat now {};
+        return ::fstatat(shard.fd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(now.st_mode);
+    };
+    AtomicFile out(PathOf(name), std::move(options));
+    const auto bytesAt = [](const void* at, std::size_t size) {
+        return std::string_view(static_cast<const char*>(at), size);
+    };
+    bool written = out.Write(bytesAt(&header, sizeof header));
+    if (pitch == width * 4) {
+        written = written && out.Write(bytesAt(pixels, bytes - sizeof header));
     } else {
         for (int y = 0; written && y < height; ++y)
             written =
-                WriteAll(out.fd, static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                         static_cast<std::size_t>(width) * 4);
+                out.Write(bytesAt(static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                                  static_cast<std::size_t>(width) * 4));
     }
-    written = ::close(std::exchange(out.fd, -1)) == 0 && written;
-    // Something other than a file of ours in its place (a FIFO, a link, a device) is left as it is.
-    struct stat there {};
-    const bool occupied = ::fstatat(shard.fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!written || (occupied && !S_ISREG(there.st_mode)) ||
-        ::renameat(shard.fd, part.c_str(), shard.fd, name.c_str()) != 0) {
-        ::unlinkat(shard.fd, part.c_str(), 0);
-        return false;
-    }
+    // A full disk, a file-size limit (EFBIG): the temporary file is removed and the raster not kept.
+    if (!written || !out.Commit()) return false;
 
     bool over;
     {
@@ -381,8 +378,10 @@ std::uintmax_t RasterCache::PruneTo(std::uintmax_t limit, bool wait) {
                 !S_ISREG(status.st_mode))
                 continue;
             const auto size = static_cast<std::uintmax_t>(status.st_size);
-            if (IsPartName(name)) {  // another game's, while it writes it; removed once stale
-                if (Age(status) > kStalePart && ::unlinkat(shard.fd, name.c_str(), 0) == 0) removed += size;
+            if (IsTemporaryOfRaster(name)) {
+                if (Age(status) > kStalePart && !BeingWritten(shard.fd, name) &&
+                    ::unlinkat(shard.fd, name.c_str(), 0) == 0)
+                    removed += size;
                 continue;
             }
             total += size;
