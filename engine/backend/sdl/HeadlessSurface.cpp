@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/backend/sdl/PngFile.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -47,9 +49,7 @@ void HeadlessSurface::Draw(const render::DrawList& list) {
 }
 
 bool HeadlessSurface::SavePng(const std::filesystem::path& path, std::string* error) const {
-    if (IMG_SavePNG(m_surface, path.string().c_str()) == 0) return true;
-    if (error) *error = "cannot save '" + path.string() + "' (" + IMG_GetError() + ")";
-    return false;
+    return WritePng(m_surface, path.string(), error);
 }
 
 std::optional<double> HeadlessSurface::DifferenceFromPng(const std::filesystem::path& path, int tolerance,
