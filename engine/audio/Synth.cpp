@@ -174,6 +174,8 @@ std::vector<int16_t> NextLevelSoundSamples() {
 
 AudioClip Synth::MakeButtonClick() { return AudioClip("buttonClick", ButtonClickSamples, kSampleRate); }
 AudioClip Synth::MakeErrorSound() { return AudioClip("errorSound", ErrorSoundSamples, kSampleRate); }
-AudioClip Synth::MakeNextLevelSound() { return AudioClip("nextLevelSound", NextLevelSoundSamples, kSampleRate); }
+AudioClip Synth::MakeNextLevelSound() {
+    return AudioClip("nextLevelSound", NextLevelSoundSamples, kSampleRate);
+}
 
 }  // namespace engine

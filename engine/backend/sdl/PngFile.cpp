@@ -73,9 +73,10 @@ bool WritePng(const SDL_Surface* surface, const std::string& path, std::string* 
     header[11] = 0;  // adaptive filtering (every row says "none")
     header[12] = 0;  // not interlaced
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const std::vector<uint8_t> parts[] = {
-        std::vector<uint8_t>(std::begin(kSignature), std::end(kSignature)), Chunk("IHDR", header, sizeof header),
-        Chunk("IDAT", deflated.data(), deflatedSize), Chunk("IEND", nullptr, 0)};
+    const std::vector<uint8_t> parts[] = {std::vector<uint8_t>(std::begin(kSignature), std::end(kSignature)),
+                                          Chunk("IHDR", header, sizeof header),
+                                          Chunk("IDAT", deflated.data(), deflatedSize),
+                                          Chunk("IEND", nullptr, 0)};
 
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return Fail(error, path, std::strerror(errno));

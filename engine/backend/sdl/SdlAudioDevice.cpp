@@ -19,7 +19,8 @@ std::vector<int16_t> Resample(const std::vector<int16_t>& samples, int fromRate,
     const int bytes = static_cast<int>(samples.size() * sizeof(int16_t));
     if (SDL_AudioStreamPut(stream, samples.data(), bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
         out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
-        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
+        const int got =
+            SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
         out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
     }
     SDL_FreeAudioStream(stream);
