@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace engine::sdl {
 namespace {
@@ -25,15 +24,13 @@ void PutBigEndian(uint8_t* at, uint32_t value) {
     at[3] = static_cast<uint8_t>(value);
 }
 
-// One chunk: length, type, data and the CRC of type and data.
-std::vector<uint8_t> Chunk(const char type[4], const uint8_t* data, size_t size) {
-    std::vector<uint8_t> chunk(12 + size);
-    PutBigEndian(chunk.data(), static_cast<uint32_t>(size));
-    std::memcpy(chunk.data() + 4, type, 4);
-    if (size > 0) std::memcpy(chunk.data() + 8, data, size);
-    const uint32_t crc = libdeflate_crc32(0, chunk.data() + 4, 4 + size);
-    PutBigEndian(chunk.data() + 8 + size, crc);
-    return chunk;
+// Fills in a chunk laid out at `at`: its length, its type, then `size` bytes of data already in place,
+// then the CRC of type and data. Gives the end of the chunk.
+uint8_t* FinishChunk(uint8_t* at, const char type[4], size_t size) {
+    PutBigEndian(at, static_cast<uint32_t>(size));
+    std::memcpy(at + 4, type, 4);
+    PutBigEndian(at + 8 + size, libdeflate_crc32(0, at + 4, 4 + size));
+    return at + 12 + size;
 }
 
 bool Fail(std::string* error, const std::string& path, const std::string& why) {
@@ -43,28 +40,51 @@ bool Fail(std::string* error, const std::string& path, const std::string& why) {
 
 }  // namespace
 
-bool WritePng(const SDL_Surface* surface, const std::string& path, std::string* error) {
-    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return Fail(error, path, "no picture");
-    const auto width = static_cast<size_t>(surface->w), height = static_cast<size_t>(surface->h);
+bool WritePng(const SDL_Surface* picture, const std::string& path, std::string* error) {
+    if (picture == nullptr || picture->w <= 0 || picture->h <= 0) return Fail(error, path, "no picture");
+    const auto width = static_cast<size_t>(picture->w), height = static_cast<size_t>(picture->h);
     if (width > 0x7fffffff / 4 - 1) return Fail(error, path, "the picture is too wide");
 
-    // The image data: each row is a filter byte (0, none) followed by the row's RGBA bytes, which SDL
-    // converts in one pass straight into place.
+    // Our frames are ARGB8888; anything else is brought to it first.
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> converted(nullptr, SDL_FreeSurface);
+    const SDL_Surface* surface = picture;
+    if (picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(
+            SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(picture), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return Fail(error, path, SDL_GetError());
+        surface = converted.get();
+    }
+
+    // The image data: each row is a filter byte (0, none) followed by the row's RGBA bytes.
     const size_t rowBytes = 1 + width * 4;
-    std::vector<uint8_t> raw(rowBytes * height, 0);
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, raw.data() + 1, static_cast<int>(rowBytes)) != 0)
-        return Fail(error, path, SDL_GetError());
+    const size_t rawSize = rowBytes * height;
+    const std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize]);
+    for (size_t y = 0; y < height; ++y) {
+        uint8_t* out = raw.get() + y * rowBytes;
+        *out++ = 0;
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                           y * static_cast<size_t>(surface->pitch));
+        for (size_t x = 0; x < width; ++x, out += 4) {
+            out[0] = static_cast<uint8_t>(in[x] >> 16);
+            out[1] = static_cast<uint8_t>(in[x] >> 8);
+            out[2] = static_cast<uint8_t>(in[x]);
+            out[3] = static_cast<uint8_t>(in[x] >> 24);
+        }
+    }
 
     std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(kCompressionLevel), libdeflate_free_compressor);
     if (!compressor) return Fail(error, path, "out of memory");
-    std::vector<uint8_t> deflated(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
-    const size_t deflatedSize =
-        libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), deflated.data(), deflated.size());
-    if (deflatedSize == 0) return Fail(error, path, "the picture did not compress");
 
-    uint8_t header[13];
+    // The whole file in one buffer: the signature, IHDR, IDAT with the data deflated straight into
+    // place, and IEND.
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr size_t kHeaderSize = 13;
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
+    const std::unique_ptr<uint8_t[]> file(
+        new uint8_t[sizeof kSignature + (12 + kHeaderSize) + (12 + bound) + 12]);
+    std::memcpy(file.get(), kSignature, sizeof kSignature);
+    uint8_t* header = file.get() + sizeof kSignature + 8;
     PutBigEndian(header, static_cast<uint32_t>(width));
     PutBigEndian(header + 4, static_cast<uint32_t>(height));
     header[8] = 8;   // bits per channel
@@ -72,29 +92,25 @@ bool WritePng(const SDL_Surface* surface, const std::string& path, std::string* 
     header[10] = 0;  // deflate
     header[11] = 0;  // adaptive filtering (every row says "none")
     header[12] = 0;  // not interlaced
-    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const std::vector<uint8_t> parts[] = {std::vector<uint8_t>(std::begin(kSignature), std::end(kSignature)),
-                                          Chunk("IHDR", header, sizeof header),
-                                          Chunk("IDAT", deflated.data(), deflatedSize),
-                                          Chunk("IEND", nullptr, 0)};
+    uint8_t* at = FinishChunk(file.get() + sizeof kSignature, "IHDR", kHeaderSize);
+    const size_t deflated = libdeflate_zlib_compress(compressor.get(), raw.get(), rawSize, at + 8, bound);
+    if (deflated == 0) return Fail(error, path, "the picture did not compress");
+    at = FinishChunk(at, "IDAT", deflated);
+    at = FinishChunk(at, "IEND", 0);
+    const auto size = static_cast<size_t>(at - file.get());
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return Fail(error, path, std::strerror(errno));
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return Fail(error, path, std::strerror(errno));
     struct stat info {};
-    const bool regular = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    const bool regular = fstat(fileno(out), &info) == 0 && S_ISREG(info.st_mode);
     int failure = 0;
-    for (const auto& part : parts) {
-        errno = 0;
-        if (std::fwrite(part.data(), 1, part.size(), file) != part.size()) {
-            failure = errno ? errno : EIO;
-            break;
-        }
-    }
+    errno = 0;
+    if (std::fwrite(file.get(), 1, size, out) != size) failure = errno ? errno : EIO;
     // A full disk often shows only when the last buffer goes out, at the flush or the close.
     errno = 0;
-    if (failure == 0 && std::fflush(file) != 0) failure = errno ? errno : EIO;
+    if (failure == 0 && std::fflush(out) != 0) failure = errno ? errno : EIO;
     errno = 0;
-    if (std::fclose(file) != 0 && failure == 0) failure = errno ? errno : EIO;
+    if (std::fclose(out) != 0 && failure == 0) failure = errno ? errno : EIO;
     if (failure != 0) {
         if (regular) std::remove(path.c_str());  // half a picture is no screenshot
         return Fail(error, path, std::strerror(failure));

@@ -1,8 +1,9 @@
 #pragma once
 // Writes a picture as a PNG file, fast: 8-bit RGBA, the rows unfiltered and deflated by libdeflate at
 // its quickest level. Screenshots are written by every test, golden check, contact sheet and monkey
-// run, so speed matters more than the last few kilobytes (at 1280 x 720 a frame takes about a twelfth
-// of the instructions of libpng's defaults, and comes out no larger).
+// run, so speed matters more than the last few kilobytes (a
+// 1280 x 720 menu takes about a fifteenth of the instructions of libpng's defaults through
+// SDL2_image, and comes out smaller).
 //
 // It needs nothing of the engine, only SDL and libdeflate: bench/floor writes its PNG with it too.
 #include <string>
