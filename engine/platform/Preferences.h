@@ -43,9 +43,7 @@ class Preferences {
 
     // Reads the file again: another game on the same file may have written it since. Values this
     // run could not write keep their place.
-    void Reload() {
-        if (m_fileInSync) Load();
-    }
+    void Reload();
 
     const std::filesystem::path& file() const { return m_file; }
     // The file read and written: file() itself, or the final target when file() is a symbolic link.
