@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlTextureCache.h"  // kDefaultTextureBudget
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
 
@@ -22,11 +23,6 @@ namespace engine::sdl {
 // The drawer's counters are the engine's, so the runtime can report them without knowing SDL.
 using render::DrawCounters;
 using render::DrawStats;
-
-// What the drawer keeps of sprites and texts between frames, in bytes of pixels. A frame's own textures
-// are always kept, so a frame that shows more than this holds more until it is gone. The busiest frame of
-// the game, at 1280 x 720, shows 11 MB (a full-window background and a level's pictures).
-inline constexpr std::size_t kDefaultTextureBudget = 8u << 20;
 
 class SdlDrawer {
   public:
