@@ -23,6 +23,7 @@
 #include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
+#include "scene/StartGame.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ Options:
 )";
 
 struct CommandLine {
-    engine::RuntimeOptions runtime;
+    engine::RuntimeOptions runtime = GameOptions();
     std::optional<float> screenshotSeconds;
     std::string screenshotFile;
     std::optional<std::string> script;
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
     const CommandLine line = Parse(argc, argv);
     // Sprites rasterised once are read back from the user's cache on later starts.
 #if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
-    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir());
+    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir(kGameName));
 #endif
     try {
         return Run(line);

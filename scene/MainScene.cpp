@@ -230,6 +230,8 @@ Controllers BuildControllers(Scene& scene) {
     game.m_levelsController = &staging;
 
     staging.m_gameController = &game;
+    staging.m_answers = &game.m_answers;
+    staging.m_uiController = &ui;
     staging.m_prefab = &PieceTemplate();
     staging.m_sprites = level_sprites::Load(scene);
 
@@ -437,16 +439,16 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
     c.staging._answerContainer = &answers;
     constexpr std::array<Vec2, 4> kAnswerAt{Vec2{-262, 78}, Vec2{262, 78}, Vec2{-262, -78}, Vec2{262, -78}};
     for (std::size_t i = 0; i < 4; ++i) {
-        GameObject& answer = Rect(scene, &answers, GameController::kAnswerNames[i], kAnswerAt[i], {500, 124});
-        c.game._answerImage[i] = &AddImage(
+        GameObject& answer = Rect(scene, &answers, AnswerButtons::kNames[i], kAnswerAt[i], {500, 124});
+        c.game.m_answers._answerImage[i] = &AddImage(
             answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        c.game._answerTexts[i] =
+        c.game.m_answers._answerTexts[i] =
             &Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
-        c.game._answerButton[i] = &AddButton(answer);
-        c.game._answerObjects[i] = &answer;
-        c.game._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
+        c.game.m_answers._answerButton[i] = &AddButton(answer);
+        c.game.m_answers._answerObjects[i] = &answer;
+        c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
     }
-    c.staging.m_answerFontSize = c.game._answerTexts[0]->fontSize;
+    c.game.m_answers.restingFontSize = c.game.m_answers._answerTexts[0]->fontSize;
     {
         auto& animation = answers.AddComponent<engine::Animation>();
         // The answers are the container's first four children. Their clips find them by place, not by

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -96,11 +98,11 @@ std::filesystem::path Resources::DefaultAssetsDir() {
     if (!error) {
         const auto exeDir = exe.parent_path();
         if (IsDirectory(exeDir / "assets")) return exeDir / "assets";
-        auto installed = (exeDir / ".." / "share" / "snailbrain" / "assets").lexically_normal();
+        auto installed = (exeDir / ".." / "share" / ApplicationName() / "assets").lexically_normal();
         if (IsDirectory(installed)) return installed;
     }
-#ifdef SNAILBRAIN_SOURCE_ASSETS
-    return SNAILBRAIN_SOURCE_ASSETS;
+#ifdef ENGINE_SOURCE_ASSETS
+    return ENGINE_SOURCE_ASSETS;
 #else
     return "assets";
 #endif

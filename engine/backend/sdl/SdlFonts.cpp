@@ -10,7 +10,7 @@
 
 namespace engine::sdl {
 
-FontFiles FontFiles::System() { return {SNAILBRAIN_FONT_REGULAR, SNAILBRAIN_FONT_BOLD}; }
+FontFiles FontFiles::System() { return {ENGINE_FONT_REGULAR, ENGINE_FONT_BOLD}; }
 
 namespace {
 
@@ -55,7 +55,7 @@ TTF_Font* SdlFonts::Font(int pixels, bool bold) {
             file.bytes = std::move(*bytes);
             file.usable = true;
         } else if (m_report) {
-            m_report("snailbrain: cannot load font '" + file.path.string() + "' (" + reason +
+            m_report("cannot load font '" + file.path.string() + "' (" + reason +
                      "); its texts are not drawn");
         }
     }
@@ -65,7 +65,7 @@ TTF_Font* SdlFonts::Font(int pixels, bool bold) {
     if (!font) {
         file.usable = false;  // a broken font file stays broken: report it once
         if (m_report)
-            m_report("snailbrain: cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
+            m_report("cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
                      "); its texts are not drawn");
         return nullptr;
     }

@@ -22,6 +22,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;  // fullscreen at the desktop's resolution
     std::filesystem::path assetsDir;
+    std::string title = {};  // the window's
     FontFiles fonts = FontFiles::System();
 };
 
