@@ -42,6 +42,10 @@ bool WindowLoop::Open() {
     return true;
 }
 
+double WindowLoop::secondsUntilDue() const {
+    return std::max(0.0, m_untilDue - std::chrono::duration<double>(Clock::now() - m_last).count());
+}
+
 bool WindowLoop::Frame(Wait wait) {
     Application& application = m_runtime.application();
     if (application.quitRequested()) return false;
