@@ -201,6 +201,81 @@ unsigned RasterThreads() {
 
 std::filesystem::path RasterCacheFolder() { return g_rasterCache; }
 
+// What sizes a frame's sprites: the target's pixels, the largest raster asked of the rasteriser, and
+// whether the renderer is the software one (which places sprites on truncated sizes).
+struct Target {
+    int width = 0, height = 0;
+    int maxRasterWidth = kMaxRasterSide, maxRasterHeight = kMaxRasterSide;
+    bool software = false;
+};
+
+// A runaway size is capped at twice the target's larger side, and at what the renderer takes.
+int RasterLimit(int targetWidth, int targetHeight, int maxTexture) {
+    return std::min(maxTexture, 2 * std::max({targetWidth, targetHeight, 128}));
+}
+
+SpriteSize SizeOf(const DrawItem& item, const Target& target) {
+    SpriteSize size;
+    size.width = size.rasterWidth = RoundedPixels(item.rect.w, target.maxRasterWidth);
+    size.height = size.rasterHeight = RoundedPixels(item.rect.h, target.maxRasterHeight);
+    if (target.software && Rotation(item) == 0 && !item.flipX) {
+        const auto truncated = [](float v, int rounded) {
+            const int whole = static_cast<int>(v);
+            return whole == rounded - 1 && whole >= 1 ? whole : rounded;
+        };
+        size.width = truncated(item.rect.w, size.rasterWidth);
+        size.height = truncated(item.rect.h, size.rasterHeight);
+    }
+    return size;
+}
+
+KeyView SpriteKey(const render::Sprite& sprite, const SpriteSize& size) {
+    return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false,
+            0xFFFFFF,         size.width,  size.height};
+}
+
+RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
+                         std::shared_ptr<const std::string> source, const Target& target) {
+    return {.path = sprite.path,
+            .source = std::move(source),
+            .nativeSize = sprite.nativeSize,
+            .rasterWidth = size.rasterWidth,
+            .rasterHeight = size.rasterHeight,
+            .width = size.width,
+            .height = size.height,
+            .maxRasterWidth = target.maxRasterWidth,
+            .maxRasterHeight = target.maxRasterHeight};
+}
+
+// A sprite whose picture is drawn at all: on screen, not fully faded or emptied.
+bool ShowsPicture(const DrawItem& item) {
+    return item.kind == DrawKind::Sprite && item.sprite && IsSane(item.rect) && FillOf(item) > 0 &&
+           ToSdl(item.color).a != 0;
+}
+
+// True when the item would be a sprite copied unturned and unfaded over every pixel of the target.
+bool CouldCover(const DrawItem& item, const Target& target) {
+    if (item.kind != DrawKind::Sprite || !item.sprite || item.clipped || Rotation(item) != 0 || item.flipX ||
+        FillOf(item) < 1 || ToSdl(item.color).a != 255 || !IsSane(item.rect))
+        return false;
+    const PixelRect& r = item.rect;
+    const auto w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+    // The software renderer truncates the corner and the size to whole pixels: both must still cover.
+    if (!(r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h)) return false;
+    const SpriteSize size = SizeOf(item, target);
+    return static_cast<int>(r.x) + size.width >= target.width &&
+           static_cast<int>(r.y) + size.height >= target.height;
+}
+
+// Items before the last that could cover the target may be hidden by it: they are made only once that
+// one proves see-through.
+std::size_t LastPossibleCover(const render::DrawList& list, const Target& target) {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        if (CouldCover(list.items[i], target)) return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
 struct SdlDrawer::Impl {
@@ -251,7 +326,8 @@ struct SdlDrawer::Impl {
     // in a real window.
     std::FILE* drawTimes = nullptr;
 
-    Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
+    Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files,
+         std::unique_ptr<RasterHeadStart> headStart)
         : renderer(r),
           assetsDir(std::move(assets)),
           fonts(std::move(files), [this](std::string message) { Report(std::move(message)); }) {
@@ -266,8 +342,16 @@ struct SdlDrawer::Impl {
                 maxTextureHeight = std::min(maxTextureHeight, info.max_texture_height);
         }
         CreateWhitePixel();
-        workers = std::make_unique<RasterWorkers>(RasterThreads(), RasterCacheFolder());
+        if (headStart) {
+            workers = std::move(headStart->workers);
+            svgSources = std::move(headStart->sources);
+        } else {
+            workers = std::make_unique<RasterWorkers>(RasterThreads(), RasterCacheFolder());
+        }
         ahead = std::make_unique<SpritesAhead>(renderer, *workers);
+        if (headStart) {
+            for (auto& [key, ticket] : headStart->rasters) ahead->Adopt(key.view(), std::move(ticket));
+        }
         if (const char* file = std::getenv(DrawTimesVariable().c_str()); file && *file)
             drawTimes = std::fopen(file, "a");
     }
@@ -350,37 +434,15 @@ struct SdlDrawer::Impl {
         return settled;
     }
 
-    static KeyView SpriteKey(const render::Sprite& sprite, const SpriteSize& size) {
-        return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false,
-                0xFFFFFF,         size.width,  size.height};
+    Target target() const {
+        return {targetRect.w, targetRect.h, maxRasterWidth, maxRasterHeight, softwareRenderer};
     }
 
-    SpriteSize SizeOf(const DrawItem& item) const {
-        SpriteSize size;
-        size.width = size.rasterWidth = RoundedPixels(item.rect.w, maxRasterWidth);
-        size.height = size.rasterHeight = RoundedPixels(item.rect.h, maxRasterHeight);
-        if (softwareRenderer && Rotation(item) == 0 && !item.flipX) {
-            const auto truncated = [](float v, int rounded) {
-                const int whole = static_cast<int>(v);
-                return whole == rounded - 1 && whole >= 1 ? whole : rounded;
-            };
-            size.width = truncated(item.rect.w, size.rasterWidth);
-            size.height = truncated(item.rect.h, size.rasterHeight);
-        }
-        return size;
-    }
+    SpriteSize SizeOf(const DrawItem& item) const { return sdl::SizeOf(item, target()); }
 
     RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
                              std::shared_ptr<const std::string> source) const {
-        return {.path = sprite.path,
-                .source = std::move(source),
-                .nativeSize = sprite.nativeSize,
-                .rasterWidth = size.rasterWidth,
-                .rasterHeight = size.rasterHeight,
-                .width = size.width,
-                .height = size.height,
-                .maxRasterWidth = maxRasterWidth,
-                .maxRasterHeight = maxRasterHeight};
+        return sdl::RequestFor(sprite, size, std::move(source), target());
     }
 
     // The software renderer's textures are plain memory: a raster kept on disk is read straight into one,
@@ -436,9 +498,7 @@ struct SdlDrawer::Impl {
     void RequestShown(const render::DrawList& list, std::size_t first) {
         for (std::size_t i = first; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
-            if (item.kind != DrawKind::Sprite || !item.sprite || !IsSane(item.rect) || FillOf(item) <= 0 ||
-                ToSdl(item.color).a == 0)
-                continue;
+            if (!ShowsPicture(item)) continue;
             const SpriteSize size = SizeOf(item);
             if (size.width < 1 || size.height < 1) continue;
             // While sizes change, a raster already held is stretched instead (see SpriteTexture).
@@ -705,23 +765,9 @@ struct SdlDrawer::Impl {
         }
     }
 
-    // True when the item would be a sprite copied unturned and unfaded over every pixel of the target.
-    bool CouldCoverTarget(const DrawItem& item) const {
-        if (item.kind != DrawKind::Sprite || !item.sprite || item.clipped || Rotation(item) != 0 ||
-            item.flipX || FillOf(item) < 1 || ToSdl(item.color).a != 255 || !IsSane(item.rect))
-            return false;
-        const PixelRect& r = item.rect;
-        const auto w = static_cast<float>(targetRect.w), h = static_cast<float>(targetRect.h);
-        // The software renderer truncates the corner and the size to whole pixels: both must still cover.
-        if (!(r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h)) return false;
-        const SpriteSize size = SizeOf(item);
-        return static_cast<int>(r.x) + size.width >= targetRect.w &&
-               static_cast<int>(r.y) + size.height >= targetRect.h;
-    }
-
-    // ...and its picture is opaque.
+    // True when the item could cover the target (see CouldCover) and its picture is opaque.
     bool CoversTarget(const DrawItem& item) {
-        if (!CouldCoverTarget(item)) return false;
+        if (!CouldCover(item, target())) return false;
         const SpriteSize size = SizeOf(item);
         const CachedTexture* cached = SpriteTexture(*item.sprite, size);
         return cached && cached->opaque && cached->width == size.width && cached->height == size.height;
@@ -733,13 +779,6 @@ struct SdlDrawer::Impl {
             if (CoversTarget(list.items[i])) return i;
         }
         return std::nullopt;
-    }
-
-    std::size_t LastPossibleCover(const render::DrawList& list) const {
-        for (std::size_t i = list.items.size(); i-- > 0;) {
-            if (CouldCoverTarget(list.items[i])) return i;
-        }
-        return 0;
     }
 
     static long long MicrosSince(std::chrono::steady_clock::time_point start) {
@@ -789,9 +828,7 @@ struct SdlDrawer::Impl {
                         std::size_t* made) {
         ahead->Begin();
         for (const DrawItem& item : list.items) {
-            if (item.kind != DrawKind::Sprite || !item.sprite || !IsSane(item.rect) || FillOf(item) <= 0 ||
-                ToSdl(item.color).a == 0 || brokenSprites.contains(item.sprite->path))
-                continue;
+            if (!ShowsPicture(item) || brokenSprites.contains(item.sprite->path)) continue;
             const SpriteSize size = SizeOf(item);
             if (size.width < 1 || size.height < 1) continue;
             const KeyView key = SpriteKey(*item.sprite, size);
@@ -821,14 +858,13 @@ struct SdlDrawer::Impl {
         stretchedThisFrame = false;
         targetRect = {};
         SDL_GetRendererOutputSize(renderer, &targetRect.w, &targetRect.h);
-        const int rasterLimit = 2 * std::max({targetRect.w, targetRect.h, 128});
-        maxRasterWidth = std::min(maxTextureWidth, rasterLimit);
-        maxRasterHeight = std::min(maxTextureHeight, rasterLimit);
+        maxRasterWidth = RasterLimit(targetRect.w, targetRect.h, maxTextureWidth);
+        maxRasterHeight = RasterLimit(targetRect.w, targetRect.h, maxTextureHeight);
         SDL_RenderSetClipRect(renderer, nullptr);
         clipOn = false;
         // Everything below an opaque picture that fills the target (a screen's background over the
         // menu's) is hidden: it is neither cleared nor drawn.
-        RequestShown(list, LastPossibleCover(list));
+        RequestShown(list, LastPossibleCover(list, target()));
         const std::optional<std::size_t> cover = LastCover(list);
         const std::size_t first = cover.value_or(0);
         for (std::size_t i = 0; i < first; ++i) ReportMisuse(list.items[i]);
@@ -869,7 +905,46 @@ struct SdlDrawer::Impl {
 };
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts)
-    : m_impl(std::make_unique<Impl>(renderer, std::move(assetsDir), std::move(fonts))) {}
+    : SdlDrawer(renderer, std::move(assetsDir), std::move(fonts), nullptr) {}
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
+                     std::unique_ptr<HeadStart> headStart)
+    : m_impl(std::make_unique<Impl>(renderer, std::move(assetsDir), std::move(fonts), std::move(headStart))) {
+}
+
+std::unique_ptr<RasterHeadStart> SdlDrawer::StartRasters(const std::vector<const render::DrawList*>& lists,
+                                                         int width, int height,
+                                                         const std::filesystem::path& assetsDir) {
+    const unsigned threads = RasterThreads();
+    if (threads == 0 || width < 1 || height < 1) return nullptr;
+    auto start = std::make_unique<RasterHeadStart>();
+    start->workers = std::make_unique<RasterWorkers>(threads, RasterCacheFolder());
+    const int limit = RasterLimit(width, height, kMaxRasterSide);
+    const Target target{width, height, limit, limit, /*software=*/false};
+    for (const render::DrawList* list : lists) {
+        for (std::size_t i = LastPossibleCover(*list, target); i < list->items.size(); ++i) {
+            const DrawItem& item = list->items[i];
+            if (!ShowsPicture(item)) continue;
+            const SpriteSize size = SizeOf(item, target);
+            if (size.width < 1 || size.height < 1) continue;
+            const KeyView key = SpriteKey(*item.sprite, size);
+            if (start->rasters.contains(key)) continue;
+            auto& source = start->sources[item.sprite->path];
+            if (!source) {
+                std::string reason;  // told by the drawer when a frame draws it
+                std::optional<std::string> bytes = ReadWholeFile(assetsDir / item.sprite->path, &reason);
+                if (!bytes || bytes->empty()) {
+                    start->sources.erase(item.sprite->path);
+                    continue;
+                }
+                source = std::make_shared<const std::string>(std::move(*bytes));
+            }
+            start->rasters.emplace(TextureKey(key),
+                                   start->workers->Submit(RequestFor(*item.sprite, size, source, target)));
+        }
+    }
+    return start;
+}
 
 SdlDrawer::~SdlDrawer() = default;
 

@@ -24,10 +24,25 @@ namespace engine::sdl {
 using render::DrawCounters;
 using render::DrawStats;
 
+struct RasterHeadStart;
+
 class SdlDrawer {
   public:
-    // The renderer must outlive the drawer. Sprite paths are relative to assetsDir.
+    using HeadStart = RasterHeadStart;
+
+    // Begins rasterising the sprites of lists that the first frames of a drawer still to be made will
+    // draw on a target of width x height pixels (an accelerated renderer's), so that the rasters are under
+    // way while the window and the renderer come up. Null where the drawer has no workers (nothing is
+    // gained). Rasters the drawer does not draw in time are let go.
+    static std::unique_ptr<HeadStart> StartRasters(const std::vector<const render::DrawList*>& lists,
+                                                   int width, int height,
+                                                   const std::filesystem::path& assetsDir);
+
+    // The renderer must outlive the drawer. Sprite paths are relative to assetsDir. A head start's rasters
+    // are taken by the frames that draw them.
     SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = FontFiles::System());
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
+              std::unique_ptr<HeadStart> headStart);
     ~SdlDrawer();  // destroys every texture it made, so it must go before the renderer does
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;

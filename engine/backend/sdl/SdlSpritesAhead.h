@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/backend/sdl/SdlDrawerRasters.h"
@@ -52,6 +55,13 @@ class SpritesAhead {
     Outcome Finish(TextureCache& cache, int targetWidth, int targetHeight,
                    std::chrono::steady_clock::time_point start);
 
+    // Takes a raster begun before the drawer (see RasterHeadStart) as if a pass had wanted it.
+    void Adopt(const KeyView& key, RasterWorkers::Ticket ticket) {
+        Ahead& ahead = m_ahead[TextureKey(key)];
+        ahead.ticket = std::move(ticket);
+        ahead.mark = m_calls;
+    }
+
     // The raster being made for the sprite, handed to the frame that draws it; null when none is.
     RasterWorkers::Ticket Claim(const KeyView& key);
     bool BeingMade(const KeyView& key) const;
@@ -71,6 +81,14 @@ class SpritesAhead {
     RasterWorkers& m_workers;
     TextureKeyMap<Ahead> m_ahead;
     std::uint64_t m_calls = 0;
+};
+
+// The rasters of a drawer's first frames, begun on its workers before it exists (SdlDrawer::StartRasters),
+// with the SVG sources read for them: the drawer takes all three over.
+struct RasterHeadStart {
+    std::unique_ptr<RasterWorkers> workers;
+    TextureKeyMap<RasterWorkers::Ticket> rasters;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> sources;  // file bytes by path
 };
 
 }  // namespace engine::sdl
