@@ -1,8 +1,11 @@
 #include "app/Browser.h"
 
+#include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -24,6 +27,9 @@ struct Page {
     std::ostringstream out, err;
     std::unique_ptr<engine::ScriptConsole> console;  // made for the first console line
     std::string reply;
+    bool asleep = false;  // no animation frames asked for until an event or the next due time
+    int wakeTimer = 0;    // emscripten_set_timeout's id while asleep with something due; 0 for none
+    bool soundPlaying = false;
 };
 Page* g_page = nullptr;
 
@@ -47,12 +53,53 @@ EM_JS(int, PageIsThere, (), { return typeof window !== "undefined" && typeof doc
 EM_JS(void, TellQuit, (), {
     if (typeof Module.onQuit === "function") Module.onQuit();
 });
+// The page runs the sound's context only while a sound plays (Module.onSoundPlaying).
+EM_JS(void, TellSoundPlaying, (int playing), {
+    if (typeof Module.onSoundPlaying === "function") Module.onSoundPlaying(playing !== 0);
+});
 // clang-format on
+
+// While a sound plays on a still screen, the page looks this often whether it has ended, to stop the
+// sound's context then.
+constexpr double kSoundCheckSeconds = 0.1;
+
+void Wake() {
+    Page* page = g_page;
+    if (!page || !page->asleep) return;
+    page->asleep = false;
+    if (page->wakeTimer) emscripten_clear_timeout(page->wakeTimer);
+    page->wakeTimer = 0;
+    emscripten_resume_main_loop();
+}
+
+void WakeWhenDue(void*) {
+    g_page->wakeTimer = 0;  // it has fired
+    Wake();
+}
+
+// Any SDL event (a touch, a key, the canvas resized) wakes a sleeping page; the frame it wakes handles it.
+int WakeOnEvent(void*, SDL_Event*) {
+    Wake();
+    return 0;
+}
+
+// A still screen asks for no animation frames: the page sleeps until an event comes or the scene has
+// something due, as a desktop window loop sleeps in its wait for events.
+void Sleep(double seconds) {
+    Page* page = g_page;
+    page->asleep = true;
+    emscripten_pause_main_loop();
+    if (std::isfinite(seconds))
+        page->wakeTimer = emscripten_set_timeout(WakeWhenDue, seconds * 1000, nullptr);
+}
 
 // The game quit (one level's answer does): a page has no window to close, so the frames stop, the
 // game is put away (its preferences are already written) and the page says goodbye.
 void EndGame() {
     emscripten_cancel_main_loop();
+    if (g_page->wakeTimer) emscripten_clear_timeout(g_page->wakeTimer);
+    g_page->wakeTimer = 0;
+    g_page->asleep = false;
     g_page->console.reset();
     g_page->loop.reset();
     g_page->runtime.reset();
@@ -66,7 +113,19 @@ void Frame() {
         s_shown = true;  // the first turn presents: the window has never been painted
         TellFirstFrame();
     }
-    if (!goOn) EndGame();
+    if (!goOn) {
+        EndGame();
+        return;
+    }
+    const bool playing = g_page->runtime->audio().IsPlaying();
+    if (playing != g_page->soundPlaying) {
+        g_page->soundPlaying = playing;
+        TellSoundPlaying(playing);
+    }
+    if (g_page->loop->still()) {
+        const double due = g_page->loop->secondsUntilDue();
+        Sleep(playing ? std::min(due, kSoundCheckSeconds) : due);
+    }
 }
 
 }  // namespace
@@ -104,6 +163,7 @@ int Run(std::unique_ptr<engine::Runtime> runtime) {
     FlushPreferences();  // a broken file may have been moved aside while the game started
     g_page->loop = std::make_unique<engine::WindowLoop>(game);
     if (!g_page->loop->Open()) return 1;
+    SDL_AddEventWatch(WakeOnEvent, nullptr);
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }
@@ -115,7 +175,9 @@ extern "C" {
 
 // The back key: the browser's back gesture on a phone.
 EMSCRIPTEN_KEEPALIVE void snailbrain_back() {
-    if (browser::g_page && browser::g_page->runtime) browser::g_page->runtime->BackKey();
+    if (!browser::g_page || !browser::g_page->runtime) return;
+    browser::g_page->runtime->BackKey();
+    browser::Wake();
 }
 
 // 1 when a back key has nothing to do in the game (its menu is all there is): the page then lets the
@@ -127,13 +189,17 @@ EMSCRIPTEN_KEEPALIVE int snailbrain_back_leaves() {
 
 // The page hidden (1) or shown again (0): the game going to the background and coming back.
 EMSCRIPTEN_KEEPALIVE void snailbrain_pause(int hidden) {
-    if (browser::g_page && browser::g_page->runtime) browser::g_page->runtime->Pause(hidden != 0);
+    if (!browser::g_page || !browser::g_page->runtime) return;
+    browser::g_page->runtime->Pause(hidden != 0);
+    browser::Wake();
 }
 
 // Another tab wrote the game's store (the page has read it back from the database): the game looks
 // at it again, as a desktop game does when its window comes to the front.
 EMSCRIPTEN_KEEPALIVE void snailbrain_store_changed() {
-    if (browser::g_page && browser::g_page->runtime) browser::g_page->runtime->Focus(true);
+    if (!browser::g_page || !browser::g_page->runtime) return;
+    browser::g_page->runtime->Focus(true);
+    browser::Wake();
 }
 
 // One line of the automation console on the running game: "<status> <text>", status 0 when it ran,
@@ -157,6 +223,7 @@ EMSCRIPTEN_KEEPALIVE const char* snailbrain_console(const char* line) {
         status = failure.status;
         text = failure.message;
     }
+    browser::Wake();  // the line may have changed what shows
     const std::string printed = page->out.str() + page->err.str();
     page->reply = std::to_string(status) + " " + (text.empty() ? printed : printed + text);
     return page->reply.c_str();

@@ -38,6 +38,20 @@ struct Options {
     const char* png = nullptr;
 };
 
+// SNAILBRAIN_FIRST_PRESENT=FILE: the monotonic clock's microseconds when the first frame was presented,
+// as the game writes them, for bench/compare's time from exec to the first frame in a window.
+void TellFirstPresent() {
+    const char* file = std::getenv("SNAILBRAIN_FIRST_PRESENT");
+    if (!file || !*file) return;
+    if (std::FILE* out = std::fopen(file, "w")) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(
+            out, "%lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fclose(out);
+    }
+}
+
 int Fail(const char* what, const char* why) {
     std::fprintf(stderr, "floor: %s: %s\n", what, why);
     return 1;
@@ -124,6 +138,7 @@ int Run(const Options& options) {
     for (int i = 0; i < options.frames; ++i) {
         Draw(renderer, frame);
         SDL_RenderPresent(renderer);
+        if (i == 0) TellFirstPresent();
     }
     if (std::string error; options.png && target && !engine::sdl::WritePng(target, options.png, &error))
         return Fail(options.png, error.c_str());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Application.h"
@@ -25,6 +26,9 @@ struct WindowSettings {
     bool fullscreen = false;  // fullscreen at the desktop's resolution
     std::filesystem::path assetsDir;
     std::string title = {};  // the window's
+    // What the first frames are likely to draw, laid out at width x height: a backend may begin their
+    // pictures while the window and its renderer come up. Read only during OpenWindow.
+    std::vector<const render::DrawList*> firstLists = {};
 };
 
 // A window on a screen someone looks at.

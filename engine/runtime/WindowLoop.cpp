@@ -21,6 +21,15 @@ bool WindowLoop::Open() {
     settings.fullscreen = options.fullscreen;
     settings.assetsDir = m_runtime.resources().assetsDir();
     settings.title = options.title;
+    // The first screen and the one due after it, at the size asked for, so that their pictures are made
+    // while the window opens rather than after.
+    if (!options.fullscreen) {
+        m_runtime.display().width = options.width;
+        m_runtime.display().height = options.height;
+        settings.firstLists.push_back(&m_runtime.BuildDrawList());
+        if (const render::DrawList* upcoming = m_runtime.BuildUpcomingList())
+            settings.firstLists.push_back(upcoming);
+    }
     std::string error;
     m_window = m_runtime.backend().OpenWindow(settings, &error);
     if (!m_window) {
@@ -31,6 +40,10 @@ bool WindowLoop::Open() {
     m_runtime.display().height = m_window->pixelHeight();
     m_last = Clock::now();
     return true;
+}
+
+double WindowLoop::secondsUntilDue() const {
+    return std::max(0.0, m_untilDue - std::chrono::duration<double>(Clock::now() - m_last).count());
 }
 
 bool WindowLoop::Frame(Wait wait) {

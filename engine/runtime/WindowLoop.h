@@ -39,6 +39,10 @@ class WindowLoop {
     Window* window() { return m_window.get(); }
     // True while the screen is still and the loop sleeps between steps.
     bool still() const { return m_still; }
+    // While still: the real seconds from now until the scene has something due (infinite when nothing
+    // is), for a caller that sleeps by itself (a browser page): nothing needs a step before then but an
+    // event.
+    double secondsUntilDue() const;
     // The longest a still loop goes without a step (it also reaps finished launches then).
     static constexpr double kLongestSleep = 0.5;
 

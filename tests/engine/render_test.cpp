@@ -24,8 +24,10 @@
 
 #include "engine/backend/sdl/HeadlessSurface.h"
 #include "engine/backend/sdl/RasterCache.h"
+#include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlSpritesAhead.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DiskSpace.h"
@@ -649,6 +651,54 @@ std::vector<Rgba> AllPixels(const HeadlessSurface& surface) {
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x) pixels.push_back(Bytes(surface.ReadPixel(x, y)));
     return pixels;
+}
+
+// The first frames' sprites are begun before the drawer exists, while a window opens: the first frame
+// takes those rasters and their sources (so it draws a picture whose file went in the meantime), and
+// draws what a drawer with no head start draws. A sprite the head start could not read is told when drawn.
+TEST_F(RenderTest, TheFirstFrameTakesTheRastersOfAHeadStart) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    GTEST_SKIP() << "a build without threads has no raster workers, so nothing is begun ahead";
+#endif
+    Write("sprites/early.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                               R"(<rect width="10" height="10" fill="#ff0000"/>)"
+                               R"(<rect x="10" width="10" height="10" fill="#00ff00"/></svg>)");
+    const Sprite early{"sprites/early.svg", {20, 10}}, missing{"sprites/missing.svg", {10, 10}};
+    const auto frame = [&](const Sprite& picture) {
+        return ListOf({SpriteItem(picture, {4, 4, 40, 20}), SpriteItem(white, {50, 2, 9, 9}),
+                       SpriteItem(missing, {50, 30, 9, 9})});
+    };
+    const DrawList list = frame(early);
+    std::unique_ptr<engine::sdl::RasterHeadStart> headStart =
+        engine::sdl::SdlDrawer::StartRasters({&list}, 64, 48, assetsDir);
+    ASSERT_TRUE(headStart);
+    fs::remove(assetsDir / "sprites/early.svg");
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(target);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer);
+    std::vector<std::string> errors;
+    {
+        engine::sdl::SdlDrawer drawer(renderer, assetsDir, engine::sdl::FontFiles::System(),
+                                      std::move(headStart));
+        drawer.Draw(list);
+        errors = drawer.errors();
+    }
+    HeadlessSurface plain(64, 48, assetsDir);
+    plain.Draw(frame(halves));  // the same picture under a name that is still there
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto* row = static_cast<const Uint8*>(target->pixels) + y * target->pitch;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], target->format, &r, &g, &b, &a);
+            ASSERT_EQ((Rgba{r, g, b, 255}), Bytes(plain.ReadPixel(x, y))) << "at " << x << ", " << y;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("missing.svg"), std::string::npos) << errors[0];
 }
 
 // An opaque picture over the whole target (a screen's background) hides what lies below it: that is

@@ -11,7 +11,7 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { PHONE, ROOT, launchChromium, openGame, startServer } from "./lib.mjs";
+import { PHONE, ROOT, cdp, evaluate, launchChromium, openGame, startServer, waitFor } from "./lib.mjs";
 
 // ---- Command line ---------------------------------------------------------------------------------
 const options = { site: path.join(ROOT, "build/web/site"), out: path.join(ROOT, "out/web-check"), only: null };
@@ -45,7 +45,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One console line in the running game: { status, text } (0 ok, 1 expectation failed, 2 script error).
 export async function consoleLine(page, line) {
-  const answer = await page.evaluate((line) => {
+  const answer = await evaluate(page, (line) => {
     if (!window.Module) return "2 no Module";
     if (typeof Module.snailbrainConsole === "function") return Module.snailbrainConsole(line);
     if (typeof Module.ccall === "function" && Module._snailbrain_console)
@@ -98,16 +98,11 @@ async function pointOf(page, selector) {
   const text = await must(page, `where ${selector}`);
   const [x, y] = text.split(/\s+/).map(Number);
   if (!Number.isFinite(x) || !Number.isFinite(y)) throw new Error(`where ${selector} answered "${text}"`);
-  return page.evaluate(([x, y]) => {
+  return evaluate(page, ([x, y]) => {
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
     return { x: box.left + (x * box.width) / canvas.width, y: box.top + (y * box.height) / canvas.height };
   }, [x, y]);
-}
-
-async function cdp(page) {
-  if (!page._snailbrainCdp) page._snailbrainCdp = await page.context().newCDPSession(page);
-  return page._snailbrainCdp;
 }
 
 // A finger down and up again 60 ms later: the browser makes touch and pointer events of it.
@@ -142,7 +137,7 @@ async function click(page, selector) {
 // Headless Chromium never hides a page (no tab is switched, no window minimised), so the page is
 // told it is hidden as a browser tells it: document.visibilityState and a visibilitychange event.
 async function setHidden(page, hidden) {
-  await page.evaluate((hidden) => {
+  await evaluate(page, (hidden) => {
     const state = hidden ? "hidden" : "visible";
     Object.defineProperty(document, "visibilityState", { get: () => state, configurable: true });
     Object.defineProperty(document, "hidden", { get: () => hidden, configurable: true });
@@ -151,6 +146,12 @@ async function setHidden(page, hidden) {
 }
 
 // ---- Pictures -----------------------------------------------------------------------------------------
+// The page as it shows, taken by Chromium itself: Playwright's page.screenshot counts as a user gesture.
+async function screenshot(page, file) {
+  const { data } = await (await cdp(page)).send("Page.captureScreenshot", { format: "png" });
+  writeFileSync(file, Buffer.from(data, "base64"));
+}
+
 // The share of pixels that differ; `diffPath` gets the golden picture faded, the differing pixels red.
 function differingShare(actualPng, goldenPath, diffPath) {
   const a = PNG.sync.read(actualPng);
@@ -243,7 +244,7 @@ check("first-frame", async () => {
 
 check("sharp-canvas", async () => {
   const page = await phoneContext();
-  const m = await page.evaluate(() => {
+  const m = await evaluate(page, () => {
     const c = document.getElementById("canvas");
     const box = c.getBoundingClientRect();
     return { css: [box.width, box.height], backing: [c.width, c.height], dpr: devicePixelRatio,
@@ -260,8 +261,21 @@ check("sharp-canvas", async () => {
 check("menu", async () => {
   const page = await phoneContext();
   await menuReady(page);
-  await page.screenshot({ path: path.join(options.out, "phone-landscape.png") });
+  await screenshot(page, path.join(options.out, "phone-landscape.png"));
   return "phone-landscape.png";
+});
+
+// Nothing the checks did so far (the page opened, console lines run) was a gesture of the user's: the
+// sound waits for the first touch, as on a phone. Were the driver's own script a gesture, the sound
+// checks below would pass without the page's code that starts it.
+check("no-gesture-yet", async () => {
+  const page = await phoneContext();
+  const seen = await evaluate(page, () => {
+    const ctx = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    return { active: navigator.userActivation.hasBeenActive, sound: ctx ? ctx.state : "no audio context" };
+  });
+  if (seen.active) throw new Error("before any touch the page has had a user gesture");
+  if (seen.sound !== "suspended") throw new Error(`before any touch the sound is ${seen.sound}`);
 });
 
 check("store-link", async () => {
@@ -284,24 +298,54 @@ check("store-link", async () => {
 check("touch-play", async () => {
   const page = await phoneContext();
   // A touch must reach the game once: as touch events, with no mouse copies after them.
-  await page.evaluate(() => {
+  await evaluate(page, () => {
     window.mouseCopies = 0;
     document.getElementById("canvas").addEventListener("mousedown", () => ++window.mouseCopies);
   });
   await touch(page, "PlayButton");
   await until(page, ['expect QuestionNumber text "1"', "expect input on"]);
-  const copies = await page.evaluate(() => window.mouseCopies);
+  const copies = await evaluate(page, () => window.mouseCopies);
   if (copies) throw new Error(`the touch also arrived as ${copies} mouse press(es)`);
 });
 
+// After the first touches the sound runs while a sound plays (a wrong answer's), and rests again once it
+// has ended: a still page mixes no silence.
 check("sound-unlocked", async () => {
   const page = await phoneContext();
-  const state = await page.evaluate(() => {
+  const states = () => evaluate(page, () => window.soundStates);
+  await evaluate(page, () => {
     const ctx = window.Module && Module.SDL2 && Module.SDL2.audioContext;
-    return ctx ? ctx.state : "no audio context";
+    window.soundStates = [ctx ? ctx.state : "no audio context"];
+    if (ctx) ctx.addEventListener("statechange", () => window.soundStates.push(ctx.state));
   });
-  if (state !== "running") throw new Error(`after the first touch the sound is ${state}`);
+  await touch(page, "FirstAnswer");
+  await until(page, "expect sound errorSound");
+  const end = Date.now() + 5000;
+  for (let seen = await states(); ; seen = await states()) {
+    const ran = seen.indexOf("running");
+    if (ran >= 0 && seen.indexOf("suspended", ran) > ran) break;
+    if (Date.now() > end)
+      throw new Error(ran < 0 ? `after the first touch a sound played with the sound ${seen.at(-1)}`
+                              : "the sound still runs 5 s after the wrong answer's sound began");
+    await sleep(50);
+  }
+  await until(page, ['expect QuestionNumber text "1"', "expect input on"]);
 });
+
+// A still screen asks for no animation frames; a touch wakes it (the checks after this one touch it).
+check("still-page-sleeps", async () => {
+  const page = await phoneContext();
+  await sleep(1000);  // the level screen settled
+  await evaluate(page, () => {
+    window.framesAsked = 0;
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => (++window.framesAsked, ask.call(window, callback));
+  });
+  await sleep(2000);
+  const asked = await evaluate(page, () => window.framesAsked);
+  if (asked > 10) throw new Error(`a still level screen asked for ${asked} animation frames in 2 s`);
+  return `${asked} animation frames in 2 s`;
+}, { real: true });
 
 check("wrong-answer", async () => {
   const page = await phoneContext();
@@ -332,10 +376,10 @@ check("back-gesture", async () => {
   const page = await phoneContext();
   await must(page, "goto 85");
   await until(page, ['expect QuestionNumber text "85"', "expect input on"]);
-  const before = await page.evaluate(() => history.length);
-  await page.evaluate(() => history.back());
+  const before = await evaluate(page, () => history.length);
+  await evaluate(page, () => history.back());
   await until(page, ['expect QuestionNumber text "86"']);
-  const after = await page.evaluate(() => ({ length: history.length, state: history.state }));
+  const after = await evaluate(page, () => ({ length: history.length, state: history.state }));
   if (!after.state || after.state.snailbrain !== "game")
     throw new Error(`after the back gesture the page is not on its own entry again (${JSON.stringify(after.state)})`);
   if (after.length !== before) throw new Error(`the history grew from ${before} to ${after.length} entries`);
@@ -395,10 +439,9 @@ check("checkpoint-reload", async () => {
   await touch(page, "butterflies2");
   await until(page, ['expect QuestionNumber text "30"', "expect pref vok_checkpoint 1"]);
   // The stored checkpoint reaches IndexedDB before the tab goes.
-  await page.evaluate(() => (window.Module && Module.snailbrainFlushed ? Module.snailbrainFlushed() : null));
+  await evaluate(page, () => (window.Module && Module.snailbrainFlushed ? Module.snailbrainFlushed() : null));
   await page.reload();
-  await page.waitForFunction(() => window.snailbrainPage && window.snailbrainPage.firstFrame !== null,
-                             null, { timeout: 30000 });
+  await waitFor(page, () => window.snailbrainPage && window.snailbrainPage.firstFrame !== null);
   await menuReady(page);
   await touch(page, "PlayButton");
   await until(page, ['expect QuestionNumber text "30"']);
@@ -450,7 +493,7 @@ check("quit-goodbye", async () => {
 
 check("offline", async () => {
   const page = await phoneContext();
-  const kept = await page.evaluate(async () => {
+  const kept = await evaluate(page, async () => {
     if (!navigator.serviceWorker) return { active: false, files: [] };
     const registration = await Promise.race([navigator.serviceWorker.ready,
                                              new Promise((resolve) => setTimeout(resolve, 8000))]);
@@ -465,13 +508,12 @@ check("offline", async () => {
     if (!kept.files.includes(file)) throw new Error(`the offline cache lacks ${file} (it has ${kept.files.join(", ")})`);
   await server.stop();
   try {
-    const reached = await page.evaluate(() => fetch("/not-kept-" + Date.now()).then(() => true, () => false));
+    const reached = await evaluate(page, () => fetch("/not-kept-" + Date.now()).then(() => true, () => false));
     if (reached) throw new Error("the server still answers");
     await page.reload();
-    await page.waitForFunction(() => window.snailbrainPage && (window.snailbrainPage.firstFrame !== null ||
-                                                               window.snailbrainPage.failed),
-                               null, { timeout: 30000 });
-    const failed = await page.evaluate(() => window.snailbrainPage.failed);
+    await waitFor(page, () => window.snailbrainPage && (window.snailbrainPage.firstFrame !== null ||
+                                                        window.snailbrainPage.failed));
+    const failed = await evaluate(page, () => window.snailbrainPage.failed);
     if (failed) throw new Error(`offline, the page says: ${failed}`);
     await menuReady(page);
   } finally {
@@ -484,19 +526,19 @@ check("upright-hint", async () => {
   const page = await phoneContext();
   await page.setViewportSize({ width: PHONE.viewport.height, height: PHONE.viewport.width });
   await sleep(300);
-  const shown = await page.evaluate(() => !document.getElementById("turn").hidden);
-  await page.screenshot({ path: path.join(options.out, "phone-upright.png") });
+  const shown = await evaluate(page, () => !document.getElementById("turn").hidden);
+  await screenshot(page, path.join(options.out, "phone-upright.png"));
   // A tap puts the hint away: the game plays on upright, letterboxed.
   const session = await cdp(page);
   const middle = { x: PHONE.viewport.height / 2, y: PHONE.viewport.width / 2, id: 1, radiusX: 4, radiusY: 4, force: 1 };
   await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [middle] });
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await sleep(300);
-  const dismissed = await page.evaluate(() => document.getElementById("turn").hidden);
-  await page.screenshot({ path: path.join(options.out, "phone-upright-game.png") });
+  const dismissed = await evaluate(page, () => document.getElementById("turn").hidden);
+  await screenshot(page, path.join(options.out, "phone-upright-game.png"));
   await page.setViewportSize(PHONE.viewport);
   await sleep(300);
-  const hidden = await page.evaluate(() => document.getElementById("turn").hidden);
+  const hidden = await evaluate(page, () => document.getElementById("turn").hidden);
   if (!shown) throw new Error("held upright, the page shows no hint to turn the phone");
   if (!dismissed) throw new Error("a tap does not put the hint away");
   if (!hidden) throw new Error("turned sideways again, the hint stays");
@@ -540,10 +582,10 @@ check("no-webassembly", async () => {
     await context.addInitScript({ content: "delete window.WebAssembly;" });
     const page = watch(await context.newPage());
     await page.goto(server.url);
-    const text = await page.waitForFunction(() => {
+    const text = await waitFor(page, () => {
       const layer = document.getElementById("error");
       return !layer.hidden && layer.textContent;
-    }, null, { timeout: 5000 }).then((h) => h.jsonValue());
+    }, 5000);
     if (!/WebAssembly/.test(text)) throw new Error(`the message does not say why: ${text}`);
   } finally {
     await context.close();
@@ -577,7 +619,7 @@ async function main() {
       console.log(`  FAIL  ${name}: ${error.message.split("\n")[0]}`);
       // What the phone showed then, for the reader of the failure.
       if (phonePage && !phonePage.isClosed())
-        await phonePage.screenshot({ path: path.join(options.out, `failed-${name}.png`) }).catch(() => {});
+        await screenshot(phonePage, path.join(options.out, `failed-${name}.png`)).catch(() => {});
     }
   }
   await browser.close();

@@ -53,14 +53,43 @@ export async function launchChromium() {
 }
 
 // ---- The page ------------------------------------------------------------------------------------------
+export async function cdp(page) {
+  if (!page._snailbrainCdp) page._snailbrainCdp = await page.context().newCDPSession(page);
+  return page._snailbrainCdp;
+}
+
+// Runs fn(arg) in the page and gives its value, as a script of the page's own would run: no user
+// gesture. Playwright's page.evaluate and waitForFunction count as one in Chromium, which would start
+// sound (or anything else a browser keeps for a gesture) by itself; only the real touch, mouse, pen and
+// key events the checks send are the user's.
+export async function evaluate(page, fn, arg) {
+  const session = await cdp(page);
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
+    expression: `(${fn})(${arg === undefined ? "" : JSON.stringify(arg)})`,
+    returnByValue: true, awaitPromise: true, userGesture: false,
+  });
+  if (exceptionDetails)
+    throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+  return result.value;
+}
+
+// Polls fn() in the page, no gesture either, until it gives a true value; gives that value.
+export async function waitFor(page, fn, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await evaluate(page, fn).catch(() => null);  // a page still loading has no context
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`not within ${timeout / 1000} s: ${fn}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // Opens the page and waits for the game's first frame; returns the milliseconds it took.
 export async function openGame(page, url, timeout = 30000) {
   await page.goto(url);
-  const handle = await page.waitForFunction(
-    () => window.snailbrainPage && (window.snailbrainPage.firstFrame !== null || window.snailbrainPage.failed),
-    null, { timeout, polling: 50 });
-  await handle.dispose();
-  const state = await page.evaluate(() => window.snailbrainPage);
+  await waitFor(page, () => window.snailbrainPage && (window.snailbrainPage.firstFrame !== null ||
+                                                      window.snailbrainPage.failed), timeout);
+  const state = await evaluate(page, () => window.snailbrainPage);
   if (state.failed) throw new Error(`the page says: ${state.failed}`);
   return state.firstFrame;
 }

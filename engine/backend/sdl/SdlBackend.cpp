@@ -79,6 +79,7 @@ std::unique_ptr<Window> SdlBackend::OpenWindow(const WindowSettings& settings, s
     options.fullscreen = settings.fullscreen;
     options.assetsDir = settings.assetsDir;
     options.title = settings.title;
+    options.firstLists = settings.firstLists;
     options.fonts = m_fonts;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, error);
     if (!window) return nullptr;

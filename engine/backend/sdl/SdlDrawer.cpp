@@ -24,6 +24,8 @@
 
 #include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/backend/sdl/SdlSpritesAhead.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextLayout.h"
 
@@ -35,20 +37,14 @@ using render::DrawItem;
 using render::DrawKind;
 using render::PixelRect;
 
-// A texture unused for this many drawn frames is let go (three seconds of steady 60 fps drawing)...
+// A texture or a text's layout unused for this many drawn frames is let go (three seconds of steady
+// 60 fps drawing).
 constexpr std::uint64_t kKeepUnusedFrames = 180;
-// ...and no more than this many are kept at once, nor more bytes than the budget, the least recently used
-// going first.
-constexpr std::size_t kMaxCachedTextures = 256;
 // A runaway size (a scale animation gone wrong) is capped rather than asked of the rasteriser: at most
 // twice the target's larger side, and never beyond this.
 constexpr int kMaxRasterSide = 4096;
 // Coordinates beyond this are a bug upstream; they would overflow SDL's integer rectangles.
 constexpr float kMaxCoordinate = 1e6f;
-// Prepare uploads at most this many bytes of textures after a frame (a window-sized background is 3.7 MB),
-// and begins no other upload once this long has passed, so that the frame it follows stays short.
-constexpr std::size_t kPreparedBytesPerFrame = 4u << 20;
-constexpr auto kPrepareTimePerFrame = std::chrono::milliseconds(3);
 // Every texture we make has this format: it is the software renderer's own, so its copies take the
 // fast path, and every accelerated renderer accepts it.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -94,40 +90,6 @@ float VisibleRight(const DrawItem& item, float fill) {
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 SDL_FPoint CenterOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-// Sprites are keyed by path and pixel size; a text's lines by everything that shapes their pixels.
-// Colours are tints applied when drawing, except a text's on the software renderer (see bakeTextColour).
-struct KeyView {
-    DrawKind kind = DrawKind::Sprite;
-    std::string_view name;  // sprite path or one line of UTF-8 text
-    int width = 0;          // sprite: pixel width rasterised; text: 0
-    int height = 0;         // sprite: pixel height rasterised; text: font pixels
-    bool bold = false;
-    Uint32 rgb = 0xFFFFFF;  // text: the colour baked into it (see bakeTextColour); white when tinted
-    int placedWidth = 0;    // sprite: the texture's size, where it differs from the raster's (SpriteSize)
-    int placedHeight = 0;
-    bool operator==(const KeyView&) const = default;
-};
-
-struct TextureKey {
-    explicit TextureKey(const KeyView& v)
-        : kind(v.kind),
-          name(v.name),
-          width(v.width),
-          height(v.height),
-          bold(v.bold),
-          rgb(v.rgb),
-          placedWidth(v.placedWidth),
-          placedHeight(v.placedHeight) {}
-    KeyView view() const { return {kind, name, width, height, bold, rgb, placedWidth, placedHeight}; }
-
-    DrawKind kind;
-    std::string name;
-    int width, height;
-    bool bold;
-    Uint32 rgb;
-    int placedWidth, placedHeight;
-};
-
 // A text's line breaks and size depend on its content, font size, weight and wrap width, and for a
 // shrink-to-fit text on the rectangle it must fit.
 struct LayoutKeyView {
@@ -157,39 +119,24 @@ struct LayoutKey {
     float fitWidth, fitHeight;
 };
 
-KeyView ViewOf(const KeyView& v) { return v; }
-KeyView ViewOf(const TextureKey& k) { return k.view(); }
-LayoutKeyView ViewOf(const LayoutKeyView& v) { return v; }
-LayoutKeyView ViewOf(const LayoutKey& k) { return k.view(); }
-
-std::size_t Mixed(std::size_t h, std::initializer_list<std::size_t> parts) {
-    for (std::size_t part : parts) h = h * 1000003u ^ part;
-    return h;
-}
-
-std::size_t HashOf(const KeyView& v) {
-    return Mixed(std::hash<std::string_view>{}(v.name),
-                 {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height), std::size_t(v.bold),
-                  std::size_t(v.rgb), std::size_t(v.placedWidth), std::size_t(v.placedHeight)});
-}
-
-std::size_t HashOf(const LayoutKeyView& v) {
-    return Mixed(std::hash<std::string_view>{}(v.text),
-                 {std::size_t(v.pixels), std::size_t(v.wrapWidth), std::size_t(v.bold), std::size_t(v.fit),
-                  std::hash<float>{}(v.fitWidth), std::hash<float>{}(v.fitHeight)});
-}
-
 // Transparent, so a frame's look-ups hash the item's own text instead of copying it into a key.
-struct KeyHash {
+struct LayoutKeyHash {
     using is_transparent = void;
-    template <class Key>
-    std::size_t operator()(const Key& key) const {
-        return HashOf(ViewOf(key));
+    std::size_t operator()(const LayoutKeyView& v) const {
+        std::size_t h = std::hash<std::string_view>{}(v.text);
+        for (std::size_t part :
+             {std::size_t(v.pixels), std::size_t(v.wrapWidth), std::size_t(v.bold), std::size_t(v.fit),
+              std::hash<float>{}(v.fitWidth), std::hash<float>{}(v.fitHeight)})
+            h = h * 1000003u ^ part;
+        return h;
     }
+    std::size_t operator()(const LayoutKey& key) const { return (*this)(key.view()); }
 };
 
-struct KeyEqual {
+struct LayoutKeyEqual {
     using is_transparent = void;
+    static LayoutKeyView ViewOf(const LayoutKeyView& v) { return v; }
+    static LayoutKeyView ViewOf(const LayoutKey& k) { return k.view(); }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
         return ViewOf(a) == ViewOf(b);
@@ -202,19 +149,6 @@ struct KeyEqual {
 struct SpriteSize {
     int rasterWidth = 0, rasterHeight = 0;
     int width = 0, height = 0;  // the texture's
-};
-
-struct CachedTexture {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    bool opaque = false;              // every pixel fully opaque: an unturned, unfaded copy needs no blending
-    std::uint64_t lastUsedFrame = 0;  // the last frame drawn with it
-    std::uint64_t preparedFrame = 0;  // the last frame after which Prepare asked for it
-    // When it was last wanted, drawn or prepared: the least recently wanted go first.
-    std::uint64_t lastWanted() const { return std::max(lastUsedFrame, preparedFrame); }
-    std::size_t bytes() const {
-        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    }
 };
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* reason) {
@@ -267,6 +201,88 @@ unsigned RasterThreads() {
 
 std::filesystem::path RasterCacheFolder() { return g_rasterCache; }
 
+// What sizes a frame's sprites: the target's pixels, the largest raster asked of the rasteriser, and
+// whether the renderer is the software one (which places sprites on truncated sizes).
+struct Target {
+    int width = 0, height = 0;
+    int maxRasterWidth = kMaxRasterSide, maxRasterHeight = kMaxRasterSide;
+    bool software = false;
+};
+
+// The drawer's raster workers, over the raster cache of this user when there is one.
+std::unique_ptr<RasterWorkers> MakeRasterWorkers(unsigned threads) {
+    std::shared_ptr<RasterCache> cache;
+    if (const std::filesystem::path folder = RasterCacheFolder(); !folder.empty()) cache = RasterCache::For(folder);
+    return std::make_unique<RasterWorkers>(threads, std::move(cache));
+}
+
+// A runaway size is capped at twice the target's larger side, and at what the renderer takes.
+int RasterLimit(int targetWidth, int targetHeight, int maxTexture) {
+    return std::min(maxTexture, 2 * std::max({targetWidth, targetHeight, 128}));
+}
+
+SpriteSize SizeOf(const DrawItem& item, const Target& target) {
+    SpriteSize size;
+    size.width = size.rasterWidth = RoundedPixels(item.rect.w, target.maxRasterWidth);
+    size.height = size.rasterHeight = RoundedPixels(item.rect.h, target.maxRasterHeight);
+    if (target.software && Rotation(item) == 0 && !item.flipX) {
+        const auto truncated = [](float v, int rounded) {
+            const int whole = static_cast<int>(v);
+            return whole == rounded - 1 && whole >= 1 ? whole : rounded;
+        };
+        size.width = truncated(item.rect.w, size.rasterWidth);
+        size.height = truncated(item.rect.h, size.rasterHeight);
+    }
+    return size;
+}
+
+KeyView SpriteKey(const render::Sprite& sprite, const SpriteSize& size) {
+    return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false,
+            0xFFFFFF,         size.width,  size.height};
+}
+
+RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
+                         std::shared_ptr<const std::string> source, const Target& target) {
+    return {.path = sprite.path,
+            .source = std::move(source),
+            .nativeSize = sprite.nativeSize,
+            .rasterWidth = size.rasterWidth,
+            .rasterHeight = size.rasterHeight,
+            .width = size.width,
+            .height = size.height,
+            .maxRasterWidth = target.maxRasterWidth,
+            .maxRasterHeight = target.maxRasterHeight};
+}
+
+// A sprite whose picture is drawn at all: on screen, not fully faded or emptied.
+bool ShowsPicture(const DrawItem& item) {
+    return item.kind == DrawKind::Sprite && item.sprite && IsSane(item.rect) && FillOf(item) > 0 &&
+           ToSdl(item.color).a != 0;
+}
+
+// True when the item would be a sprite copied unturned and unfaded over every pixel of the target.
+bool CouldCover(const DrawItem& item, const Target& target) {
+    if (item.kind != DrawKind::Sprite || !item.sprite || item.clipped || Rotation(item) != 0 || item.flipX ||
+        FillOf(item) < 1 || ToSdl(item.color).a != 255 || !IsSane(item.rect))
+        return false;
+    const PixelRect& r = item.rect;
+    const auto w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+    // The software renderer truncates the corner and the size to whole pixels: both must still cover.
+    if (!(r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h)) return false;
+    const SpriteSize size = SizeOf(item, target);
+    return static_cast<int>(r.x) + size.width >= target.width &&
+           static_cast<int>(r.y) + size.height >= target.height;
+}
+
+// Items before the last that could cover the target may be hidden by it: they are made only once that
+// one proves see-through.
+std::size_t LastPossibleCover(const render::DrawList& list, const Target& target) {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        if (CouldCover(list.items[i], target)) return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
 struct SdlDrawer::Impl {
@@ -287,40 +303,28 @@ struct SdlDrawer::Impl {
     bool softwareRenderer = false;
     // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
     std::unique_ptr<RasterWorkers> workers;
-    std::unordered_map<TextureKey, RasterWorkers::Ticket, KeyHash, KeyEqual> pending;
-    // Sprites of the upcoming list (Prepare) not held yet, until they leave the list: their rasters being
-    // made or ready; kept aside as a raster, not uploaded, when the texture would not fit within the budget
-    // beside the screen (see ReadyRasterLimit); given up (no ticket) when even that is too much or it could
-    // not be made. `mark` is the Prepare call that last asked for them.
-    struct Ahead {
-        RasterWorkers::Ticket ticket;
-        std::uint64_t mark = 0;
-        bool aside = false;
-    };
-    std::unordered_map<TextureKey, Ahead, KeyHash, KeyEqual> ahead;
-    std::uint64_t prepareCalls = 0;
-    bool drawTimeLineOpen = false;  // the last Draw's line in drawTimes, waiting for Prepare's time
+    TextureKeyMap<RasterWorkers::Ticket> pending;
+    TextureCache textures;
+    std::unique_ptr<SpritesAhead> ahead;  // the upcoming list's sprites (Prepare)
+    bool drawTimeLineOpen = false;        // the last Draw's line in drawTimes, waiting for Prepare's time
 
     SDL_Texture* whitePixel = nullptr;  // tinted and stretched for rotated solids
-    std::unordered_map<TextureKey, CachedTexture, KeyHash, KeyEqual> textures;
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svgSources;  // file bytes by path
     std::unordered_set<std::string> brokenSprites;  // reported once, never tried again
-    std::unordered_map<LayoutKey, CachedLayout, KeyHash, KeyEqual> layouts;
+    std::unordered_map<LayoutKey, CachedLayout, LayoutKeyHash, LayoutKeyEqual> layouts;
     std::string lineText;  // one line of a text, NUL-terminated for SDL_ttf
 
     // While a sprite's shown size keeps changing (a scale animation), rasterising every new size would
     // cost milliseconds a frame; the nearest raster already made is stretched instead until a size has
     // been asked for in two frames running.
     bool stretchWhileResizing = false;
-    std::unordered_map<TextureKey, std::uint64_t, KeyHash, KeyEqual> sizesWaiting;  // frame last asked
+    TextureKeyMap<std::uint64_t> sizesWaiting;  // frame last asked
     bool stretchedThisFrame = false;
 
     bool clipOn = false;
     SDL_Rect clipRect{};
     SDL_Rect targetRect{};  // the whole target, in pixels
     std::uint64_t frame = 0;
-    std::size_t textureBudget = kDefaultTextureBudget;
-    std::size_t cachedBytes = 0;
     DrawStats stats;
     std::vector<std::string> errors;
     std::unordered_set<std::string> reported;
@@ -329,7 +333,8 @@ struct SdlDrawer::Impl {
     // in a real window.
     std::FILE* drawTimes = nullptr;
 
-    Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
+    Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files,
+         std::unique_ptr<RasterHeadStart> headStart)
         : renderer(r),
           assetsDir(std::move(assets)),
           fonts(std::move(files), [this](std::string message) { Report(std::move(message)); }) {
@@ -344,19 +349,27 @@ struct SdlDrawer::Impl {
                 maxTextureHeight = std::min(maxTextureHeight, info.max_texture_height);
         }
         CreateWhitePixel();
-        std::shared_ptr<RasterCache> cache;
-        if (const std::filesystem::path folder = RasterCacheFolder(); !folder.empty()) {
-            cache = RasterCache::For(folder);
-            int width = 0, height = 0;  // the folder's limit follows the largest window of the run
+        if (headStart) {
+            workers = std::move(headStart->workers);
+            svgSources = std::move(headStart->sources);
+        } else {
+            workers = MakeRasterWorkers(RasterThreads());
+        }
+        // The cache folder's limit follows the largest window of the run.
+        if (RasterCache* cache = workers->cache()) {
+            int width = 0, height = 0;
             if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) cache->FitWindow(width, height);
         }
-        workers = std::make_unique<RasterWorkers>(RasterThreads(), std::move(cache));
+        ahead = std::make_unique<SpritesAhead>(renderer, *workers);
+        if (headStart) {
+            for (auto& [key, ticket] : headStart->rasters) ahead->Adopt(key.view(), std::move(ticket));
+        }
         if (const char* file = std::getenv(DrawTimesVariable().c_str()); file && *file)
             drawTimes = std::fopen(file, "a");
     }
 
     ~Impl() {
-        ahead.clear();
+        ahead.reset();
         pending.clear();
         workers.reset();  // before the surfaces it may still hand over
         DestroyTextures();
@@ -395,35 +408,15 @@ struct SdlDrawer::Impl {
     }
 
     void DestroyTextures() {
-        for (auto& [key, cached] : textures) SDL_DestroyTexture(cached.texture);
-        textures.clear();
-        cachedBytes = 0;
+        textures.Clear();
         if (whitePixel) SDL_DestroyTexture(whitePixel);
         whitePixel = nullptr;
     }
 
-    // `counted` false for an upload made ahead, outside any frame (see Prepare).
-    SDL_Texture* Upload(SDL_Surface* surface, bool counted = true) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        if (!texture) return nullptr;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        if (counted) CountUpload(true);
+    SDL_Texture* Upload(SDL_Surface* surface) {
+        SDL_Texture* texture = CreateTexture(renderer, surface);
+        if (texture) CountUpload(true);
         return texture;
-    }
-
-    CachedTexture* Remember(const KeyView& key, SDL_Texture* texture, bool opaque = false) {
-        CachedTexture cached{texture, 0, 0, opaque, frame};
-        SDL_QueryTexture(texture, nullptr, nullptr, &cached.width, &cached.height);
-        cachedBytes += cached.bytes();
-        return &textures.emplace(TextureKey(key), cached).first->second;
-    }
-
-    CachedTexture* Find(const KeyView& key) {
-        const auto it = textures.find(key);
-        if (it == textures.end()) return nullptr;
-        it->second.lastUsedFrame = frame;
-        return &it->second;
     }
 
     void SpriteFailed(const std::string& path, const std::string& reason) {
@@ -445,18 +438,6 @@ struct SdlDrawer::Impl {
         return source;
     }
 
-    // The raster of the same sprite closest in size, if any.
-    CachedTexture* NearestRaster(const std::string& path, int width, int height) {
-        CachedTexture* nearest = nullptr;
-        int nearestDistance = 0;
-        for (auto& [key, cached] : textures) {
-            if (key.kind != DrawKind::Sprite || key.name != path) continue;
-            const int distance = std::abs(key.width - width) + std::abs(key.height - height);
-            if (!nearest || distance < nearestDistance) nearest = &cached, nearestDistance = distance;
-        }
-        return nearest;
-    }
-
     // A size asked for in the previous frame too has stopped changing.
     bool SizeHasSettled(const KeyView& key) {
         auto [it, isNew] = sizesWaiting.try_emplace(TextureKey(key), frame);
@@ -465,37 +446,15 @@ struct SdlDrawer::Impl {
         return settled;
     }
 
-    static KeyView SpriteKey(const render::Sprite& sprite, const SpriteSize& size) {
-        return {DrawKind::Sprite, sprite.path, size.rasterWidth, size.rasterHeight, false,
-                0xFFFFFF,         size.width,  size.height};
+    Target target() const {
+        return {targetRect.w, targetRect.h, maxRasterWidth, maxRasterHeight, softwareRenderer};
     }
 
-    SpriteSize SizeOf(const DrawItem& item) const {
-        SpriteSize size;
-        size.width = size.rasterWidth = RoundedPixels(item.rect.w, maxRasterWidth);
-        size.height = size.rasterHeight = RoundedPixels(item.rect.h, maxRasterHeight);
-        if (softwareRenderer && Rotation(item) == 0 && !item.flipX) {
-            const auto truncated = [](float v, int rounded) {
-                const int whole = static_cast<int>(v);
-                return whole == rounded - 1 && whole >= 1 ? whole : rounded;
-            };
-            size.width = truncated(item.rect.w, size.rasterWidth);
-            size.height = truncated(item.rect.h, size.rasterHeight);
-        }
-        return size;
-    }
+    SpriteSize SizeOf(const DrawItem& item) const { return sdl::SizeOf(item, target()); }
 
     RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
                              std::shared_ptr<const std::string> source) const {
-        return {.path = sprite.path,
-                .source = std::move(source),
-                .nativeSize = sprite.nativeSize,
-                .rasterWidth = size.rasterWidth,
-                .rasterHeight = size.rasterHeight,
-                .width = size.width,
-                .height = size.height,
-                .maxRasterWidth = maxRasterWidth,
-                .maxRasterHeight = maxRasterHeight};
+        return sdl::RequestFor(sprite, size, std::move(source), target());
     }
 
     // The software renderer's textures are plain memory: a raster kept on disk is read straight into one,
@@ -524,23 +483,19 @@ struct SdlDrawer::Impl {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         CountUpload(true);
-        return Remember(SpriteKey(sprite, size), texture, file.opaque());
+        return textures.Add(SpriteKey(sprite, size), texture, file.opaque());
     }
 
-    bool BeingMadeAhead(const KeyView& key) const {
-        const auto it = ahead.find(key);
-        return it != ahead.end() && it->second.ticket;
-    }
+    bool BeingMadeAhead(const KeyView& key) const { return ahead->BeingMade(key); }
 
     // Starts making the raster on a worker unless it is held, being made, or broken. False when there is
     // nothing to wait for.
     bool Request(const render::Sprite& sprite, const SpriteSize& size) {
         const KeyView key = SpriteKey(sprite, size);
-        if (textures.find(key) != textures.end() || pending.find(key) != pending.end()) return true;
+        if (textures.Holds(key) || pending.find(key) != pending.end()) return true;
         if (brokenSprites.contains(sprite.path)) return false;
-        if (const auto it = ahead.find(key); it != ahead.end() && it->second.ticket) {  // made ahead
-            pending.emplace(TextureKey(key), std::move(it->second.ticket));
-            ahead.erase(it);
+        if (RasterWorkers::Ticket madeAhead = ahead->Claim(key)) {
+            pending.emplace(TextureKey(key), std::move(madeAhead));
             return true;
         }
         std::shared_ptr<const std::string> source = SvgSource(sprite.path);
@@ -554,26 +509,26 @@ struct SdlDrawer::Impl {
     void RequestShown(const render::DrawList& list, std::size_t first) {
         for (std::size_t i = first; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
-            if (item.kind != DrawKind::Sprite || !item.sprite || !IsSane(item.rect) || FillOf(item) <= 0 ||
-                ToSdl(item.color).a == 0)
-                continue;
+            if (!ShowsPicture(item)) continue;
             const SpriteSize size = SizeOf(item);
             if (size.width < 1 || size.height < 1) continue;
             // While sizes change, a raster already held is stretched instead (see SpriteTexture).
-            if (stretchWhileResizing && NearestRaster(item.sprite->path, size.rasterWidth, size.rasterHeight))
+            if (stretchWhileResizing &&
+                textures.NearestSprite(item.sprite->path, size.rasterWidth, size.rasterHeight))
                 continue;
             const KeyView key = SpriteKey(*item.sprite, size);
-            if (Find(key) || (!BeingMadeAhead(key) && TextureFromDisk(*item.sprite, size))) continue;
+            if (textures.Use(key) || (!BeingMadeAhead(key) && TextureFromDisk(*item.sprite, size))) continue;
             Request(*item.sprite, size);
         }
     }
 
     CachedTexture* SpriteTexture(const render::Sprite& sprite, const SpriteSize& size) {
         const KeyView key = SpriteKey(sprite, size);
-        if (CachedTexture* cached = Find(key)) return cached;
+        if (CachedTexture* cached = textures.Use(key)) return cached;
         if (brokenSprites.contains(sprite.path)) return nullptr;
         if (stretchWhileResizing && !pending.contains(key) && !SizeHasSettled(key)) {
-            if (CachedTexture* nearest = NearestRaster(sprite.path, size.rasterWidth, size.rasterHeight)) {
+            if (CachedTexture* nearest =
+                    textures.NearestSprite(sprite.path, size.rasterWidth, size.rasterHeight)) {
                 nearest->lastUsedFrame = frame;
                 stretchedThisFrame = true;
                 return nearest;
@@ -597,7 +552,7 @@ struct SdlDrawer::Impl {
                    std::to_string(size.height) + " (" + SDL_GetError() + ")");
             return nullptr;
         }
-        return Remember(key, texture, raster.opaque);
+        return textures.Add(key, texture, raster.opaque);
     }
 
     // The lines of a text and the size it is set at, broken once and kept while the text is shown.
@@ -623,7 +578,7 @@ struct SdlDrawer::Impl {
             bakeTextColour ? SDL_Color{colour.r, colour.g, colour.b, 255} : SDL_Color{255, 255, 255, 255};
         const Uint32 rgb = Uint32(ink.r) << 16 | Uint32(ink.g) << 8 | ink.b;
         const KeyView key{DrawKind::Text, line, 0, pixels, item.bold, rgb};
-        if (CachedTexture* cached = Find(key)) return cached;
+        if (CachedTexture* cached = textures.Use(key)) return cached;
         TTF_Font* font = fonts.Font(pixels, item.bold);
         if (!font) return nullptr;
         lineText.assign(line);
@@ -634,7 +589,7 @@ struct SdlDrawer::Impl {
             Report("cannot draw text '" + Shortened(item.text) + "' (" + SDL_GetError() + ")");
             return nullptr;
         }
-        return Remember(key, texture);
+        return textures.Add(key, texture, false);
     }
 
     static void Tint(SDL_Texture* texture, SDL_Color color) {
@@ -799,36 +754,8 @@ struct SdlDrawer::Impl {
         }
     }
 
-    void Forget(decltype(textures)::iterator it) {
-        SDL_DestroyTexture(it->second.texture);
-        cachedBytes -= it->second.bytes();
-        textures.erase(it);
-    }
-
-    // The least recently wanted go while over the budget, never one the last frame drew: it is on screen.
-    void TrimToBudget() {
-        if (!OverBudget()) return;
-        std::vector<decltype(textures)::iterator> idle;
-        for (auto it = textures.begin(); it != textures.end(); ++it) {
-            if (it->second.lastUsedFrame != frame) idle.push_back(it);
-        }
-        std::sort(idle.begin(), idle.end(),
-                  [](auto a, auto b) { return a->second.lastWanted() < b->second.lastWanted(); });
-        for (auto it : idle) {
-            if (!OverBudget()) break;
-            Forget(it);
-        }
-    }
-
-    bool OverBudget() const { return textures.size() > kMaxCachedTextures || cachedBytes > textureBudget; }
-
     void EvictUnused() {
-        for (auto it = textures.begin(); it != textures.end();) {
-            const auto next = std::next(it);
-            if (frame - it->second.lastWanted() >= kKeepUnusedFrames) Forget(it);
-            it = next;
-        }
-        TrimToBudget();
+        textures.EvictUnused(kKeepUnusedFrames);
         std::erase_if(sizesWaiting, [this](const auto& waiting) { return waiting.second != frame; });
         std::erase_if(layouts, [this](const auto& layout) {
             return frame - layout.second.lastUsedFrame >= kKeepUnusedFrames;
@@ -849,23 +776,9 @@ struct SdlDrawer::Impl {
         }
     }
 
-    // True when the item would be a sprite copied unturned and unfaded over every pixel of the target.
-    bool CouldCoverTarget(const DrawItem& item) const {
-        if (item.kind != DrawKind::Sprite || !item.sprite || item.clipped || Rotation(item) != 0 ||
-            item.flipX || FillOf(item) < 1 || ToSdl(item.color).a != 255 || !IsSane(item.rect))
-            return false;
-        const PixelRect& r = item.rect;
-        const auto w = static_cast<float>(targetRect.w), h = static_cast<float>(targetRect.h);
-        // The software renderer truncates the corner and the size to whole pixels: both must still cover.
-        if (!(r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h)) return false;
-        const SpriteSize size = SizeOf(item);
-        return static_cast<int>(r.x) + size.width >= targetRect.w &&
-               static_cast<int>(r.y) + size.height >= targetRect.h;
-    }
-
-    // ...and its picture is opaque.
+    // True when the item could cover the target (see CouldCover) and its picture is opaque.
     bool CoversTarget(const DrawItem& item) {
-        if (!CouldCoverTarget(item)) return false;
+        if (!CouldCover(item, target())) return false;
         const SpriteSize size = SizeOf(item);
         const CachedTexture* cached = SpriteTexture(*item.sprite, size);
         return cached && cached->opaque && cached->width == size.width && cached->height == size.height;
@@ -877,13 +790,6 @@ struct SdlDrawer::Impl {
             if (CoversTarget(list.items[i])) return i;
         }
         return std::nullopt;
-    }
-
-    std::size_t LastPossibleCover(const render::DrawList& list) const {
-        for (std::size_t i = list.items.size(); i-- > 0;) {
-            if (CouldCoverTarget(list.items[i])) return i;
-        }
-        return 0;
     }
 
     static long long MicrosSince(std::chrono::steady_clock::time_point start) {
@@ -913,12 +819,6 @@ struct SdlDrawer::Impl {
         }
     }
 
-    // Rasters prepared but kept aside, their textures not fitting yet, take at most this much memory beside
-    // the textures: one window-sized picture (the next screen's background while the current one shows).
-    std::size_t ReadyRasterLimit() const {
-        return std::max(kPreparedBytesPerFrame, static_cast<std::size_t>(targetRect.w) * targetRect.h * 4);
-    }
-
     bool Prepare(const render::DrawList& list) {
         // Sizes are known once a frame has been drawn; without worker threads nothing is made ahead.
         if (frame == 0 || workers->threads() == 0) return false;
@@ -937,99 +837,46 @@ struct SdlDrawer::Impl {
 
     bool PrepareSprites(const render::DrawList& list, std::chrono::steady_clock::time_point start,
                         std::size_t* made) {
-        const std::uint64_t mark = ++prepareCalls;
+        ahead->Begin();
         for (const DrawItem& item : list.items) {
-            if (item.kind != DrawKind::Sprite || !item.sprite || !IsSane(item.rect) || FillOf(item) <= 0 ||
-                ToSdl(item.color).a == 0 || brokenSprites.contains(item.sprite->path))
-                continue;
+            if (!ShowsPicture(item) || brokenSprites.contains(item.sprite->path)) continue;
             const SpriteSize size = SizeOf(item);
             if (size.width < 1 || size.height < 1) continue;
             const KeyView key = SpriteKey(*item.sprite, size);
-            if (const auto held = textures.find(key); held != textures.end()) {
-                held->second.preparedFrame = frame;
-                continue;
-            }
-            auto [it, isNew] = ahead.try_emplace(TextureKey(key));
-            it->second.mark = mark;
-            if (!isNew) continue;
-            std::shared_ptr<const std::string> source = SvgSource(item.sprite->path);
-            if (!source) {
-                ahead.erase(it);
-                continue;
-            }
-            it->second.ticket = workers->Submit(RequestFor(*item.sprite, size, std::move(source)));
+            if (textures.MarkPrepared(key)) continue;
+            ahead->Want(key, [&]() -> std::optional<RasterRequest> {
+                std::shared_ptr<const std::string> source = SvgSource(item.sprite->path);
+                if (!source) return std::nullopt;
+                return RequestFor(*item.sprite, size, std::move(source));
+            });
         }
-        std::erase_if(ahead, [mark](const auto& entry) { return entry.second.mark != mark; });
-
-        // What must stay held beside them: the last frame's textures and those prepared already.
-        std::size_t kept = 0;
-        for (const auto& [key, cached] : textures)
-            if (cached.lastUsedFrame == frame || cached.preparedFrame == frame) kept += cached.bytes();
-        std::size_t uploaded = 0, aside = 0;
-        bool more = false;
-        for (auto& [key, wanted] : ahead) {
-            if (!wanted.ticket) continue;  // given up: made when a frame shows it, as if never prepared
-            const std::size_t bytes = static_cast<std::size_t>(key.placedWidth) * key.placedHeight * 4;
-            if (wanted.aside) {
-                aside += bytes;
-                continue;
-            }
-            if (kept + bytes > textureBudget) {
-                // The frame that shows it then only uploads it (the screen it replaces is gone by then).
-                if (aside + bytes <= ReadyRasterLimit()) {
-                    wanted.aside = true;
-                    aside += bytes;
-                } else {
-                    wanted.ticket.reset();
-                }
-                continue;
-            }
-            if (!workers->Ready(wanted.ticket) ||
-                (uploaded > 0 && (uploaded + bytes > kPreparedBytesPerFrame ||
-                                  std::chrono::steady_clock::now() - start > kPrepareTimePerFrame))) {
-                more = true;
-                continue;
-            }
-            Raster raster = workers->Take(wanted.ticket);
-            wanted.ticket.reset();  // left aside if it fails: a frame that shows it tells why
-            if (!raster.surface) continue;
-            SDL_Texture* texture = Upload(raster.surface, false);
-            SDL_FreeSurface(raster.surface);
-            if (!texture) continue;
-            wanted.mark = 0;  // held from now on
-            CachedTexture* cached = Remember(key.view(), texture, raster.opaque);
-            cached->lastUsedFrame = 0;
-            cached->preparedFrame = frame;
-            kept += bytes;
-            uploaded += bytes;
-            ++*made;
-            ++stats.texturesPrepared;
-        }
-        std::erase_if(ahead, [](const auto& entry) { return entry.second.mark == 0; });
-        TrimToBudget();
-        stats.cachedTextures = textures.size();
-        stats.cachedBytes = cachedBytes;
-        stats.peakCachedBytes = std::max(stats.peakCachedBytes, cachedBytes);
-        stats.readyRasterBytes = aside;
-        return more;
+        const SpritesAhead::Outcome outcome = ahead->Finish(textures, targetRect.w, targetRect.h, start);
+        *made = outcome.made;
+        stats.texturesPrepared += outcome.made;
+        stats.readyRasterBytes = outcome.readyBytes;
+        textures.TrimToBudget();
+        stats.cachedTextures = textures.count();
+        stats.cachedBytes = textures.bytes();
+        stats.peakCachedBytes = std::max(stats.peakCachedBytes, textures.bytes());
+        return outcome.more;
     }
 
     void DrawFrame(const render::DrawList& list) {
         frame = ++stats.framesDrawn;
+        textures.StartFrame(frame);
         fonts.SetTick(frame);
         stats.frame = {};
         stretchedThisFrame = false;
         targetRect = {};
         SDL_GetRendererOutputSize(renderer, &targetRect.w, &targetRect.h);
         if (RasterCache* cache = workers->cache()) cache->FitWindow(targetRect.w, targetRect.h);
-        const int rasterLimit = 2 * std::max({targetRect.w, targetRect.h, 128});
-        maxRasterWidth = std::min(maxTextureWidth, rasterLimit);
-        maxRasterHeight = std::min(maxTextureHeight, rasterLimit);
+        maxRasterWidth = RasterLimit(targetRect.w, targetRect.h, maxTextureWidth);
+        maxRasterHeight = RasterLimit(targetRect.w, targetRect.h, maxTextureHeight);
         SDL_RenderSetClipRect(renderer, nullptr);
         clipOn = false;
         // Everything below an opaque picture that fills the target (a screen's background over the
         // menu's) is hidden: it is neither cleared nor drawn.
-        RequestShown(list, LastPossibleCover(list));
+        RequestShown(list, LastPossibleCover(list, target()));
         const std::optional<std::size_t> cover = LastCover(list);
         const std::size_t first = cover.value_or(0);
         for (std::size_t i = 0; i < first; ++i) ReportMisuse(list.items[i]);
@@ -1062,17 +909,54 @@ struct SdlDrawer::Impl {
         // A raster asked for but not drawn (its item clipped away) is not kept waiting for a later frame.
         pending.clear();
         EvictUnused();
-        stats.cachedTextures = textures.size();
-        stats.cachedBytes = cachedBytes;
-        stats.shownBytes = 0;
-        for (const auto& [key, cached] : textures)
-            if (cached.lastUsedFrame == frame) stats.shownBytes += cached.bytes();
-        stats.peakCachedBytes = std::max(stats.peakCachedBytes, cachedBytes);
+        stats.cachedTextures = textures.count();
+        stats.cachedBytes = textures.bytes();
+        stats.shownBytes = textures.shownBytes();
+        stats.peakCachedBytes = std::max(stats.peakCachedBytes, textures.bytes());
     }
 };
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts)
-    : m_impl(std::make_unique<Impl>(renderer, std::move(assetsDir), std::move(fonts))) {}
+    : SdlDrawer(renderer, std::move(assetsDir), std::move(fonts), nullptr) {}
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
+                     std::unique_ptr<HeadStart> headStart)
+    : m_impl(std::make_unique<Impl>(renderer, std::move(assetsDir), std::move(fonts), std::move(headStart))) {
+}
+
+std::unique_ptr<RasterHeadStart> SdlDrawer::StartRasters(const std::vector<const render::DrawList*>& lists,
+                                                         int width, int height,
+                                                         const std::filesystem::path& assetsDir) {
+    const unsigned threads = RasterThreads();
+    if (threads == 0 || width < 1 || height < 1) return nullptr;
+    auto start = std::make_unique<RasterHeadStart>();
+    start->workers = MakeRasterWorkers(threads);
+    const int limit = RasterLimit(width, height, kMaxRasterSide);
+    const Target target{width, height, limit, limit, /*software=*/false};
+    for (const render::DrawList* list : lists) {
+        for (std::size_t i = LastPossibleCover(*list, target); i < list->items.size(); ++i) {
+            const DrawItem& item = list->items[i];
+            if (!ShowsPicture(item)) continue;
+            const SpriteSize size = SizeOf(item, target);
+            if (size.width < 1 || size.height < 1) continue;
+            const KeyView key = SpriteKey(*item.sprite, size);
+            if (start->rasters.contains(key)) continue;
+            auto& source = start->sources[item.sprite->path];
+            if (!source) {
+                std::string reason;  // told by the drawer when a frame draws it
+                std::optional<std::string> bytes = ReadWholeFile(assetsDir / item.sprite->path, &reason);
+                if (!bytes || bytes->empty()) {
+                    start->sources.erase(item.sprite->path);
+                    continue;
+                }
+                source = std::make_shared<const std::string>(std::move(*bytes));
+            }
+            start->rasters.emplace(TextureKey(key),
+                                   start->workers->Submit(RequestFor(*item.sprite, size, source, target)));
+        }
+    }
+    return start;
+}
 
 SdlDrawer::~SdlDrawer() = default;
 
@@ -1089,9 +973,9 @@ bool SdlDrawer::Prepare(const render::DrawList& upcoming) { return m_impl->Prepa
 
 void SdlDrawer::SetRasterCache(std::filesystem::path folder) { g_rasterCache = std::move(folder); }
 
-void SdlDrawer::SetTextureBudget(std::size_t bytes) { m_impl->textureBudget = bytes; }
+void SdlDrawer::SetTextureBudget(std::size_t bytes) { m_impl->textures.SetBudget(bytes); }
 
-std::size_t SdlDrawer::textureBudget() const { return m_impl->textureBudget; }
+std::size_t SdlDrawer::textureBudget() const { return m_impl->textures.budget(); }
 
 const DrawStats& SdlDrawer::stats() const { return m_impl->stats; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlTextureCache.h"  // kDefaultTextureBudget
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
 
@@ -23,15 +24,25 @@ namespace engine::sdl {
 using render::DrawCounters;
 using render::DrawStats;
 
-// What the drawer keeps of sprites and texts between frames, in bytes of pixels. A frame's own textures
-// are always kept, so a frame that shows more than this holds more until it is gone. The busiest frame of
-// the game, at 1280 x 720, shows 11 MB (a full-window background and a level's pictures).
-inline constexpr std::size_t kDefaultTextureBudget = 8u << 20;
+struct RasterHeadStart;
 
 class SdlDrawer {
   public:
-    // The renderer must outlive the drawer. Sprite paths are relative to assetsDir.
+    using HeadStart = RasterHeadStart;
+
+    // Begins rasterising the sprites of lists that the first frames of a drawer still to be made will
+    // draw on a target of width x height pixels (an accelerated renderer's), so that the rasters are under
+    // way while the window and the renderer come up. Null where the drawer has no workers (nothing is
+    // gained). Rasters the drawer does not draw in time are let go.
+    static std::unique_ptr<HeadStart> StartRasters(const std::vector<const render::DrawList*>& lists,
+                                                   int width, int height,
+                                                   const std::filesystem::path& assetsDir);
+
+    // The renderer must outlive the drawer. Sprite paths are relative to assetsDir. A head start's rasters
+    // are taken by the frames that draw them.
     SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = FontFiles::System());
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
+              std::unique_ptr<HeadStart> headStart);
     ~SdlDrawer();  // destroys every texture it made, so it must go before the renderer does
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;

@@ -3,16 +3,49 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
+#include "engine/backend/sdl/SdlSpritesAhead.h"
+#include "engine/core/Log.h"
+
 namespace engine::sdl {
+
+namespace {
+
+// NAME_FIRST_PRESENT=FILE (NAME the application's, in capitals): the monotonic clock's microseconds when
+// the first frame was presented, for bench/compare's time from exec to the first frame in a window
+// (bench/floor writes the same).
+void TellFirstPresent() {
+    std::string variable = ApplicationName() + "_FIRST_PRESENT";
+    for (char& c : variable) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const char* file = std::getenv(variable.c_str());
+    if (!file || !*file) return;
+    if (std::FILE* out = std::fopen(file, "w")) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(
+            out, "%lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fclose(out);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
     auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
         return std::unique_ptr<SdlWindow>();
     };
+    // Begun first: opening the window and an OpenGL renderer takes longer than rasterising a screen.
+    std::unique_ptr<SdlDrawer::HeadStart> headStart;
+    if (!options.fullscreen && !options.firstLists.empty())
+        headStart =
+            SdlDrawer::StartRasters(options.firstLists, options.width, options.height, options.assetsDir);
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     if (!window->m_libraries.ok()) return fail(window->m_libraries.error());
 
@@ -32,7 +65,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(window->m_renderer, &info) == 0) window->m_rendererName = info.name;
 
-    window->m_drawer = std::make_unique<SdlDrawer>(window->m_renderer, options.assetsDir, options.fonts);
+    window->m_drawer = std::make_unique<SdlDrawer>(window->m_renderer, options.assetsDir, options.fonts,
+                                                   std::move(headStart));
     window->m_drawer->SetStretchWhileResizing(
         true);  // scale animations stay smooth; Present sharpens them after
     return window;
@@ -67,6 +101,10 @@ bool SdlWindow::Present(const render::DrawList& list) {
     if (unchanged && !m_mustRepaint && !m_drawer->needsRefresh()) return false;
     m_drawer->Draw(list);
     SDL_RenderPresent(m_renderer);
+    if (!m_presentedOnce) {
+        m_presentedOnce = true;
+        TellFirstPresent();
+    }
     m_lastPresented = list;  // assignment reuses the kept list's storage
     m_lastPresentedSize = size;
     m_mustRepaint = false;

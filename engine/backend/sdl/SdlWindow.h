@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SdlLibraries.h"
@@ -24,6 +25,9 @@ struct WindowOptions {
     std::filesystem::path assetsDir;
     std::string title = {};  // the window's
     FontFiles fonts = FontFiles::System();
+    // Lists the first frames are likely to draw at width x height: their sprites are rasterised on the
+    // drawer's workers while the window and the renderer come up (see SdlDrawer::StartRasters).
+    std::vector<const render::DrawList*> firstLists = {};
 };
 
 struct PixelSize {
@@ -74,6 +78,7 @@ class SdlWindow {
     render::DrawList m_lastPresented;
     PixelSize m_lastPresentedSize;
     bool m_mustRepaint = true;
+    bool m_presentedOnce = false;
 };
 
 }  // namespace engine::sdl

@@ -45,8 +45,15 @@
   };
   const now = () => performance.now() / 1000;
   const inputOn = () => now() >= game.inputAt;
+  // A sound "plays" for 0.4 s: the page runs the sound's context meanwhile, as for the game.
+  function play(sound) {
+    game.sound = sound;
+    if (M.onSoundPlaying) M.onSoundPlaying(true);
+    clearTimeout(play.timer);
+    play.timer = setTimeout(() => M.onSoundPlaying && M.onSoundPlaying(false), 400);
+  }
   function win() {
-    game.sound = "nextLevelSound";
+    play("nextLevelSound");
     game.inputAt = now() + 0.8;
     setTimeout(() => {
       game.round += 1;
@@ -73,7 +80,7 @@
       const special = [28, 63, 84].includes(game.round);
       if ((hit === "ThirdAnswer" && !special) || (hit === "butterflies2" && game.round === 28)) win();
       else {
-        game.sound = "errorSound";
+        play("errorSound");
         game.lost = true;
         game.inputAt = now() + 0.9;
       }
