@@ -43,6 +43,10 @@ class Preferences {
     // Forgets every key and writes the (now empty) file; a failed write is reported like SetInt's.
     void DeleteAll();
 
+    // Reads the file again: another game on the same file may have written it since. Values this
+    // run could not write keep their place.
+    void Reload();
+
     const std::filesystem::path& file() const { return m_file; }
     // The file read and written: file() itself, or the final target when file() is a symbolic link.
     const std::filesystem::path& target() const { return m_target; }
@@ -74,6 +78,7 @@ class Preferences {
     bool RefuseIfNotAFile(mode_t mode);
     void Load();
     bool Write();
+    bool WriteOnce();
     bool MoveCorruptFileAside(const std::string& fault);
     void ReportWriteFailureOnce(const FileFailure& failure);
     void ReportBadKeyOnce(std::string_view key, std::string_view operation) const;
@@ -88,6 +93,7 @@ class Preferences {
     // A broken file that could not be moved aside: we must not write over it.
     bool m_corruptFileInPlace = false;
     std::set<std::string> m_reportedWriteFailures;
+    bool m_askedForRoom = false, m_roomMade = false;  // during one Write: see Write
     mutable std::set<std::string, std::less<>> m_reportedBadKeys;
 };
 
