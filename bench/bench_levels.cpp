@@ -12,7 +12,7 @@
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/runtime/Runtime.h"
-#include "levels/level59/Level59BombController.h"
+#include "levels/protocol/Countdown.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
 #include "scene/StartGame.h"
@@ -42,8 +42,8 @@ void BM_BombLevelFrame(benchmark::State& state) {
 
     // The countdown keeps running, but from far enough up that it never reaches 0 during the run:
     // a loss stages the level again, which is not a steady frame.
-    auto& bomb = *console.Resolve("Level59BombController", false).GetComponent<Level59BombController>();
-    bomb.initCount = 1000000;
+    auto& bomb = *console.Resolve("Level59BombController", false).GetComponent<levels::Bomb>();
+    bomb.countdown.from = 1000000;
     bomb.reset();
     for (int i = 0; i < 180; ++i) runtime.Step(1.0f / 60);  // three ticks: warm and steady
 
@@ -56,8 +56,8 @@ void BM_BombLevelFrame(benchmark::State& state) {
     const long allocations = bench_support::AllocationCount() - allocationsBefore;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
-    state.counters["ticks"] = static_cast<double>(1000000 - bomb.count);
-    if (bomb.count == bomb.initCount) state.SkipWithError("the countdown did not run");
+    state.counters["ticks"] = static_cast<double>(1000000 - bomb.countdown.count);
+    if (bomb.countdown.count == bomb.countdown.from) state.SkipWithError("the countdown did not run");
     XmlController::ResetForTests();
     std::filesystem::remove(prefs);
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/protocol/Countdown.h"
 
 namespace level_kit {
 
@@ -20,6 +21,34 @@ engine::GameObject& Sprite(const GroupBuild& build, std::string name, const Spri
         collider.size = spec.touchSize == engine::Vec2{} ? spec.size : spec.touchSize;
     }
     return object;
+}
+
+engine::WorldText& Text(const GroupBuild& build, std::string name, const TextSpec& spec) {
+    engine::GameObject& object =
+        build.scene.CreateObject(std::move(name), spec.parent ? spec.parent : &build.group);
+    object.transform().localPosition = spec.at;
+    auto& text = object.AddComponent<engine::WorldText>();
+    text.text = spec.text;
+    text.fontSize = spec.fontSize;
+    text.bold = true;
+    text.color = spec.color;
+    text.size = spec.size;
+    text.sortingOrder = spec.order;
+    return text;
+}
+
+levels::Bomb& Bomb(const GroupBuild& build, std::string name, const BombSpec& spec,
+                   std::function<bool()> counts, std::function<void()> atZero) {
+    engine::GameObject& shell = Sprite(build, std::move(name), spec.shell);
+    auto& bomb = shell.AddComponent<levels::Bomb>();
+    TextSpec number = spec.number;
+    number.parent = &shell;
+    number.order = kLabel;
+    bomb.countdown = {.from = spec.from,
+                      .text = &Text(build, spec.numberName, number),
+                      .counts = std::move(counts),
+                      .atZero = std::move(atZero)};
+    return bomb;
 }
 
 engine::GameObject& Marker(const GroupBuild& build, std::string name, engine::Vec3 at) {

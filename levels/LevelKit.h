@@ -3,6 +3,7 @@
 // the settings in designated initialisers, world units throughout. The level camera shows 17.8 x 10
 // world units around the origin; with the printed answers hidden, a level scene has the answer area
 // to itself: about x -7.5 to 7.5, y -3.7 to 1.1, under the question.
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,9 +11,14 @@
 
 class GameController;
 
+namespace levels {
+class Bomb;
+}
+
 namespace engine {
 class Scene;
-}
+class WorldText;
+}  // namespace engine
 
 namespace level_kit {
 
@@ -30,6 +36,10 @@ inline constexpr int kBackdrop = 1;
 inline constexpr int kScenery = 2;
 inline constexpr int kOnScenery = 3;
 inline constexpr int kCarried = 4;  // a piece being dragged passes over everything else
+inline constexpr int kLabel = 4;    // a number written on a piece, such as a bomb's count
+
+// The navy of the outlines, for the words and numbers of a scene.
+inline constexpr engine::Color kInk{0.12f, 0.16f, 0.30f, 1};
 
 struct SpriteSpec {
     const char* file = nullptr;  // under assets/sprites/levels/group/
@@ -42,6 +52,30 @@ struct SpriteSpec {
     engine::Vec2 touchSize{};
 };
 engine::GameObject& Sprite(const GroupBuild& build, std::string name, const SpriteSpec& spec);
+
+// Bold words or a number on an object of their own, under `parent` (the group when null).
+struct TextSpec {
+    const char* text = "";
+    engine::GameObject* parent = nullptr;
+    engine::Vec3 at{};  // position in the parent's space
+    float fontSize = 0.5f;
+    engine::Vec2 size{};  // the box the text is laid out in, world units
+    engine::Color color = kInk;
+    int order = 0;
+};
+engine::WorldText& Text(const GroupBuild& build, std::string name, const TextSpec& spec);
+
+// A bomb of a timed level: its shell, and its count written on the shell's light disc (the number's
+// `at` is in the shell's space). The count runs from `from` while `counts` says yes (every second
+// when it is null) and `atZero` is told when it reads 0.
+struct BombSpec {
+    SpriteSpec shell;
+    TextSpec number;
+    const char* numberName = "numberText";
+    int from = 15;
+};
+levels::Bomb& Bomb(const GroupBuild& build, std::string name, const BombSpec& spec,
+                   std::function<bool()> counts, std::function<void()> atZero);
 
 // A reference marker: an empty object whose world position is a movable object's start.
 engine::GameObject& Marker(const GroupBuild& build, std::string name, engine::Vec3 at);

@@ -1,9 +1,4 @@
-#include "levels/level10/BuildLevel10.h"
-
-#include "levels/level10/Level10Controller.h"
-#include "levels/level10/Level10FlameDragController.h"
-#include "levels/level10/Level10FlameLoseController.h"
-#include "levels/level10/Level10FlameWinController.h"
+#include "levels/level10/Level10.h"
 
 using level_kit::Sprite;
 

@@ -1,9 +1,6 @@
-#include "levels/level11/BuildLevel11.h"
-
 #include <string>
 
-#include "levels/level11/Level11Controller.h"
-#include "levels/level11/Level11DragVegetable.h"
+#include "levels/level11/Level11.h"
 
 using level_kit::Sprite;
 

@@ -1,13 +1,7 @@
-#include "levels/level15/BuildLevel15.h"
-
 #include <string>
 
 #include "engine/physics/Collider2D.h"
-#include "levels/level15/Level15ButtonController.h"
-#include "levels/level15/Level15ButtonsController.h"
-#include "levels/level15/Level15Controller.h"
-#include "levels/level15/Level15OpenController.h"
-#include "levels/level15/Level15ResetController.h"
+#include "levels/level15/Level15.h"
 
 using level_kit::Sprite;
 

@@ -1,9 +1,5 @@
-#include "levels/level20/BuildLevel20.h"
-
 #include "engine/physics/Collider2D.h"
-#include "levels/level20/Level20BaloonController.h"
-#include "levels/level20/Level20BaloonLaceController.h"
-#include "levels/level20/Level20Controller.h"
+#include "levels/level20/Level20.h"
 
 using level_kit::Sprite;
 

@@ -1,11 +1,7 @@
-#include "levels/level28/BuildLevel28.h"
-
 #include <string>
 
 #include "engine/physics/Collider2D.h"
-#include "levels/level28/Level28BaloonController.h"
-#include "levels/level28/Level28BaloonsController.h"
-#include "levels/level28/Level28Controller.h"
+#include "levels/level28/Level28.h"
 
 using level_kit::Sprite;
 

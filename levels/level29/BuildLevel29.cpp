@@ -1,10 +1,6 @@
-#include "levels/level29/BuildLevel29.h"
-
 #include <string>
 
-#include "levels/level29/Level12ButterfliesController.h"
-#include "levels/level29/Level12ButterflyController.h"
-#include "levels/level29/Level13Controller.h"
+#include "levels/level29/Level29.h"
 
 using level_kit::Sprite;
 

@@ -1,8 +1,4 @@
-#include "levels/level33/BuildLevel33.h"
-
-#include "levels/level33/Level33Controller.h"
-#include "levels/level33/Level33DuckController.h"
-#include "levels/level33/Level33TargetController.h"
+#include "levels/level33/Level33.h"
 #include "levels/protocol/Tint.h"
 
 using level_kit::Sprite;

@@ -1,11 +1,7 @@
-#include "levels/level34/BuildLevel34.h"
-
 #include <array>
 #include <string>
 
-#include "levels/level34/Level34Controller.h"
-#include "levels/level34/Level34FruitController.h"
-#include "levels/level34/Level34FruitsController.h"
+#include "levels/level34/Level34.h"
 
 using level_kit::Sprite;
 

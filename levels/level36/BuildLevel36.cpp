@@ -1,15 +1,9 @@
-#include "levels/level36/BuildLevel36.h"
-
 #include <array>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level36/Level36BatteriesController.h"
-#include "levels/level36/Level36BatteryController.h"
-#include "levels/level36/Level36Controller.h"
-#include "levels/level36/Level36RazorController.h"
-#include "levels/level36/Level36TextController.h"
+#include "levels/level36/Level36.h"
 
 using level_kit::Sprite;
 

@@ -1,10 +1,6 @@
-#include "levels/level37/BuildLevel37.h"
-
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level37/Level37ButtonController.h"
-#include "levels/level37/Level37Controller.h"
-#include "levels/level37/Level37NumberController.h"
+#include "levels/level37/Level37.h"
 
 using level_kit::Sprite;
 
@@ -23,17 +19,18 @@ void BuildLevel37(const level_kit::GroupBuild& build) {
     Sprite(build, "Timer", {.file = "level37_timer.svg", .at = {1.2f, -1.0f, 0}, .size = {3.4f, 2.6f}});
     Sprite(build, "Cord", {.file = "level37_cord.svg", .at = {4.0f, -2.55f, 0}, .size = {3.8f, 1.6f}});
 
-    engine::GameObject& text = build.scene.CreateObject("text", &build.group);
     {
-        text.transform().localPosition = {1.2f, -0.85f, 0};
-        auto& number = text.AddComponent<engine::WorldText>();
-        number.fontSize = 1.3f;
-        number.bold = true;
-        number.color = {1.0f, 0.36f, 0.30f, 1};
-        number.size = {2.0f, 1.5f};
-        auto& countdown = text.AddComponent<Level37NumberController>();
-        countdown.level37Controller = &controller;
-        countdown.text = &text;
+        engine::WorldText& number = level_kit::Text(build, "text",
+                                                    {.at = {1.2f, -0.85f, 0},
+                                                     .fontSize = 1.3f,
+                                                     .size = {2.0f, 1.5f},
+                                                     .color = {1.0f, 0.36f, 0.30f, 1},
+                                                     .order = level_kit::kLabel});
+        auto& countdown = number.gameObject().AddComponent<Level37NumberController>();
+        countdown.countdown = {.from = 8,
+                               .text = &number,
+                               .counts = [&controller] { return controller.canPlay(); },
+                               .atZero = [&controller] { controller.lose(); }};
         controller.numberController = &countdown;
     }
 

@@ -1,11 +1,7 @@
-#include "levels/level38/BuildLevel38.h"
-
 #include <array>
 #include <string>
 
-#include "levels/level38/Level38Controller.h"
-#include "levels/level38/Level38PaintController.h"
-#include "levels/level38/Level38PaintsController.h"
+#include "levels/level38/Level38.h"
 
 using level_kit::Sprite;
 

@@ -1,13 +1,6 @@
-#include "levels/level39/BuildLevel39.h"
-
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level39/Level45Controller.h"
-#include "levels/level39/Level45ErrorController.h"
-#include "levels/level39/Level45RectLeftController.h"
-#include "levels/level39/Level45RectRightController.h"
-#include "levels/level39/Level45TouchController.h"
-#include "levels/level39/Level45WinController.h"
+#include "levels/level39/Level39.h"
 
 using level_kit::Sprite;
 

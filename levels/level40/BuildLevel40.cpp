@@ -1,13 +1,7 @@
-#include "levels/level40/BuildLevel40.h"
-
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "levels/level40/Level40Binocular.h"
-#include "levels/level40/Level40Controller.h"
-#include "levels/level40/Level40StarController.h"
-#include "levels/level40/Level40StarsController.h"
-#include "levels/level40/Level40WrongController.h"
+#include "levels/level40/Level40.h"
 
 using level_kit::Sprite;
 

@@ -1,12 +1,8 @@
-#include "levels/level46/BuildLevel46.h"
-
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "levels/level46/Level46ButterfliesController.h"
-#include "levels/level46/Level46ButterflyController.h"
-#include "levels/level46/Level46Controller.h"
+#include "levels/level46/Level46.h"
 
 using level_kit::Sprite;
 

@@ -1,13 +1,8 @@
-#include "levels/level48/BuildLevel48.h"
-
 #include <array>
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "levels/level48/Level48BombController.h"
-#include "levels/level48/Level48Controller.h"
-#include "levels/level48/Level48ToeController.h"
-#include "levels/level48/Level48ToesController.h"
+#include "levels/level48/Level48.h"
 
 using level_kit::Sprite;
 
@@ -95,23 +90,14 @@ void BuildLevel48(const level_kit::GroupBuild& build) {
             .size = {0.84f * kFootScale, 0.72f * kFootScale},
             .order = level_kit::kCarried});
 
-    Level48BombController* bombController = nullptr;
-    engine::GameObject* bomb = nullptr;
-    {
-        bomb = &Sprite(build, "Level48BombController",
-                       {.file = "level48_bomb.svg", .at = {4.7f, -1.45f, 0}, .size = {2.76f, 2.99f}});
-        bombController = &bomb->AddComponent<Level48BombController>();
-        bombController->level48Controller = &controller;
-        controller.bombController = bombController;
-    }
-    {
-        engine::GameObject& number = build.scene.CreateObject("numberText", bomb);
-        number.transform().localPosition = {-0.09f, -0.30f, 0};  // on the shell's light disc
-        auto& text = number.AddComponent<engine::WorldText>();
-        text.fontSize = 0.9f;
-        text.bold = true;
-        text.color = {0.12f, 0.16f, 0.30f, 1};
-        text.size = {1.3f, 1.0f};
-        bombController->numberText = &text;
-    }
+    levels::Bomb& bombController = level_kit::Bomb(
+        build, "Level48BombController",
+        {.shell = {.file = "level48_bomb.svg", .at = {4.7f, -1.45f, 0}, .size = {2.76f, 2.99f}},
+         .number = {.at = {-0.09f, -0.30f, 0},
+                    .fontSize = 0.9f,
+                    .size = {1.3f, 1.0f}},  // on the shell's light disc
+         .numberName = "numberText",
+         .from = 15},
+        [&controller] { return controller.canPlay(); }, [&controller] { controller.lose(); });
+    controller.bombController = &bombController;
 }

@@ -1,11 +1,6 @@
-#include "levels/level49/BuildLevel49.h"
-
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "levels/level49/Level49Controller.h"
-#include "levels/level49/Level49HoleController.h"
-#include "levels/level49/Level49KeyController.h"
-#include "levels/level49/Level49WallController.h"
+#include "levels/level49/Level49.h"
 
 using level_kit::Sprite;
 

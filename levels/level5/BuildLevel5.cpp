@@ -1,7 +1,4 @@
-#include "levels/level5/BuildLevel5.h"
-
-#include "levels/level5/Level30CompassController.h"
-#include "levels/level5/Level30Controller.h"
+#include "levels/level5/Level5.h"
 
 using level_kit::Sprite;
 

@@ -1,9 +1,5 @@
-#include "levels/level55/BuildLevel55.h"
-
 #include "engine/core/Scene.h"
-#include "levels/level55/Level55BombController.h"
-#include "levels/level55/Level55Controller.h"
-#include "levels/level55/Level55DogController.h"
+#include "levels/level55/Level55.h"
 
 using level_kit::Sprite;
 
@@ -37,23 +33,14 @@ void BuildLevel55(const level_kit::GroupBuild& build) {
         controller.dogController = &drag;
     }
 
-    Level55BombController* bombController = nullptr;
-    engine::GameObject* bomb = nullptr;
-    {
-        bomb = &Sprite(build, "Level55BombController",
-                       {.file = "level48_bomb.svg", .at = {6.25f, -0.75f, 0}, .size = {2.2f, 2.38f}});
-        bombController = &bomb->AddComponent<Level55BombController>();
-        bombController->level55Controller = &controller;
-        controller.bombController = bombController;
-    }
-    {
-        engine::GameObject& number = build.scene.CreateObject("numberText", bomb);
-        number.transform().localPosition = {-0.07f, -0.24f, 0};  // on the shell's light disc
-        auto& text = number.AddComponent<engine::WorldText>();
-        text.fontSize = 0.72f;
-        text.bold = true;
-        text.color = {0.12f, 0.16f, 0.30f, 1};
-        text.size = {1.1f, 0.85f};
-        bombController->numberText = &text;
-    }
+    levels::Bomb& bombController = level_kit::Bomb(
+        build, "Level55BombController",
+        {.shell = {.file = "level48_bomb.svg", .at = {6.25f, -0.75f, 0}, .size = {2.2f, 2.38f}},
+         .number = {.at = {-0.07f, -0.24f, 0},
+                    .fontSize = 0.72f,
+                    .size = {1.1f, 0.85f}},  // on the shell's light disc
+         .numberName = "numberText",
+         .from = 15},
+        [&controller] { return controller.canPlay(); }, [&controller] { controller.lose(); });
+    controller.bombController = &bombController;
 }

@@ -1,14 +1,8 @@
-#include "levels/level59/BuildLevel59.h"
-
 #include <array>
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "levels/level59/Level59BombController.h"
-#include "levels/level59/Level59BubblesController.h"
-#include "levels/level59/Level59ClickOnBubble.h"
-#include "levels/level59/Level59ClickOnOk.h"
-#include "levels/level59/Level59Controller.h"
+#include "levels/level59/Level59.h"
 
 using level_kit::Sprite;
 
@@ -87,23 +81,14 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
         click.bubblesController = bubblesController;
     }
 
-    Level59BombController* bombController = nullptr;
-    engine::GameObject* bomb = nullptr;
-    {
-        bomb = &Sprite(build, "Level59BombController",
-                       {.file = "level48_bomb.svg", .at = {5.7f, -1.2f, 0}, .size = {2.5f, 2.7f}});
-        bombController = &bomb->AddComponent<Level59BombController>();
-        bombController->level59Controller = &controller;
-        controller.bombController = bombController;
-    }
-    {
-        engine::GameObject& number = build.scene.CreateObject("numberText", bomb);
-        number.transform().localPosition = {-0.08f, -0.27f, 0};  // on the shell's light disc
-        auto& text = number.AddComponent<engine::WorldText>();
-        text.fontSize = 0.82f;
-        text.bold = true;
-        text.color = {0.12f, 0.16f, 0.30f, 1};
-        text.size = {1.2f, 0.95f};
-        bombController->numberText = &text;
-    }
+    levels::Bomb& bombController = level_kit::Bomb(
+        build, "Level59BombController",
+        {.shell = {.file = "level48_bomb.svg", .at = {5.7f, -1.2f, 0}, .size = {2.5f, 2.7f}},
+         .number = {.at = {-0.08f, -0.27f, 0},
+                    .fontSize = 0.82f,
+                    .size = {1.2f, 0.95f}},  // on the shell's light disc
+         .numberName = "numberText",
+         .from = 15},
+        [&controller] { return controller.canPlay(); }, [&controller] { controller.lose(); });
+    controller.bombController = &bombController;
 }

@@ -1,7 +1,4 @@
-#include "levels/level6/BuildLevel6.h"
-
-#include "levels/level6/Level17Controller.h"
-#include "levels/level6/Level17ScrollController.h"
+#include "levels/level6/Level6.h"
 
 using level_kit::Sprite;
 

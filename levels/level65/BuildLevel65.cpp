@@ -1,10 +1,5 @@
-#include "levels/level65/BuildLevel65.h"
-
 #include "engine/core/Scene.h"
-#include "levels/level65/Level65BombController.h"
-#include "levels/level65/Level65ButtonController.h"
-#include "levels/level65/Level65Controller.h"
-#include "levels/level65/Level65Win.h"
+#include "levels/level65/Level65.h"
 
 using level_kit::Sprite;
 
@@ -18,25 +13,16 @@ void BuildLevel65(const level_kit::GroupBuild& build) {
             .size = {15.4f, 4.9f},
             .order = level_kit::kBackdrop});
 
-    Level65BombController* bombController = nullptr;
-    engine::GameObject* bomb = nullptr;
-    {
-        bomb = &Sprite(build, "Level65BombController",
-                       {.file = "level65_bomb.svg", .at = {3.4f, -1.6f, 0}, .size = {2.6f, 2.6f}});
-        bombController = &bomb->AddComponent<Level65BombController>();
-        bombController->level65Controller = &controller;
-        controller.bombController = bombController;
-    }
-    {
-        engine::GameObject& number = build.scene.CreateObject("number", bomb);
-        number.transform().localPosition = {0, -0.04f, 0};  // on the shell's light disc
-        auto& text = number.AddComponent<engine::WorldText>();
-        text.fontSize = 0.9f;
-        text.bold = true;
-        text.color = {0.12f, 0.16f, 0.30f, 1};
-        text.size = {1.2f, 1.0f};
-        bombController->number = &text;
-    }
+    levels::Bomb& bombController =
+        level_kit::Bomb(build, "Level65BombController",
+                        {.shell = {.file = "level65_bomb.svg", .at = {3.4f, -1.6f, 0}, .size = {2.6f, 2.6f}},
+                         .number = {.at = {0, -0.04f, 0},
+                                    .fontSize = 0.9f,
+                                    .size = {1.2f, 1.0f}},  // on the shell's light disc
+                         .numberName = "number",
+                         .from = 1},
+                        nullptr, [&controller] { controller.lose(); });
+    controller.bombController = &bombController;
 
     // The fuse rises from the bomb's cap; its burning end is a big target, always in the same place.
     {
@@ -62,7 +48,7 @@ void BuildLevel65(const level_kit::GroupBuild& build) {
                                              .touch = true});
         auto& press = button.AddComponent<Level65ButtonController>();
         press.level65Controller = &controller;
-        press.level65BombController = bombController;
+        press.level65BombController = &bombController;
         press.button = &button;
         press.leftCorner = &leftCorner;
         press.rightCorner = &rightCorner;

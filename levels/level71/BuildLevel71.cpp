@@ -1,13 +1,8 @@
-#include "levels/level71/BuildLevel71.h"
-
 #include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level71/Level71ButtonsController.h"
-#include "levels/level71/Level71ClickCorrect.h"
-#include "levels/level71/Level71ClickError.h"
-#include "levels/level71/Level71Controller.h"
+#include "levels/level71/Level71.h"
 
 using level_kit::Sprite;
 

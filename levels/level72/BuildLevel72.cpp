@@ -1,9 +1,4 @@
-#include "levels/level72/BuildLevel72.h"
-
-#include "levels/level72/Level72CirclesController.h"
-#include "levels/level72/Level72Controller.h"
-#include "levels/level72/Level72ControllerLose.h"
-#include "levels/level72/Level72ControllerWin.h"
+#include "levels/level72/Level72.h"
 
 using level_kit::Sprite;
 

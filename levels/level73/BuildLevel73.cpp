@@ -1,12 +1,8 @@
-#include "levels/level73/BuildLevel73.h"
-
 #include <cstddef>
 #include <iterator>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level73/Level73Controller.h"
-#include "levels/level73/Level73Lose.h"
-#include "levels/level73/Level73Win.h"
+#include "levels/level73/Level73.h"
 
 using level_kit::Sprite;
 

@@ -1,12 +1,7 @@
-#include "levels/level95/BuildLevel95.h"
-
 #include <array>
 #include <string>
 
-#include "levels/level95/Level35ClickOnAnswer.h"
-#include "levels/level95/Level35Controller.h"
-#include "levels/level95/Level35PartController.h"
-#include "levels/level95/Level35PuzzleController.h"
+#include "levels/level95/Level95.h"
 
 using level_kit::Sprite;
 

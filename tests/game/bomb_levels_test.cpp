@@ -8,12 +8,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level48/Level48Controller.h"
-#include "levels/level48/Level48ToesController.h"
-#include "levels/level55/Level55Controller.h"
-#include "levels/level59/Level59BubblesController.h"
-#include "levels/level59/Level59Controller.h"
-#include "levels/level65/Level65Controller.h"
+#include "levels/level48/Level48.h"
+#include "levels/level55/Level55.h"
+#include "levels/level59/Level59.h"
+#include "levels/level65/Level65.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

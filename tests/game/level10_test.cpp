@@ -1,11 +1,12 @@
 // Level 10 on the real game: drag the burning match onto the alpaca, which lights its lantern, then
 // tap the alpaca. Every way to lose puts the match back on its marker at once and the level can be
 // won straight after; the pause and hint pop-ups take the scene off and stage it afresh.
+#include "levels/level10/Level10.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level10/Level10Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

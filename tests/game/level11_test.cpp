@@ -1,12 +1,12 @@
 // Level 11 on the real game: four vegetables buried with only their leaves showing; a swipe up
 // pulls one out, and once it is up the carrot wins and any other loses. A loss buries every
 // vegetable again at once; a pop-up opened mid-rise takes the scene off and nothing reports.
+#include "levels/level11/Level11.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level11/Level11Controller.h"
-#include "levels/level11/Level11DragVegetable.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,13 +1,12 @@
 // Level 15 on the real game: five numbered buttons, black or red, lock a box; with buttons 1 and 3
 // red (pattern "10100") the open button opens it and the win follows a second later. Any other
 // pattern and the reset button lose, and the box comes back closed with every button black.
+#include "levels/level15/Level15.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level15/Level15ButtonController.h"
-#include "levels/level15/Level15ButtonsController.h"
-#include "levels/level15/Level15Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

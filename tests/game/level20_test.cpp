@@ -1,12 +1,12 @@
 // Level 20 on the real game: a sideways swipe across the string cuts it and the balloon rises 10
 // world units at 5 a second, then the level is won; a tap on the balloon loses. Nothing but a new
 // cut makes it rise: a loss, a pop-up or leaving the level puts it back on its marker, tied.
+#include "levels/level20/Level20.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "levels/level20/Level20BaloonLaceController.h"
-#include "levels/level20/Level20Controller.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/WorldFinger.h"
 

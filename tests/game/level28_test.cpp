@@ -1,15 +1,14 @@
 // Level 28 on the real game: seven balloons under the word RED written in blue; the three blue ones
 // (id 1) popped win, the third at once; any other balloon loses and brings every balloon back with
 // none counted.
+#include "levels/level28/Level28.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level28/Level28BaloonController.h"
-#include "levels/level28/Level28BaloonsController.h"
-#include "levels/level28/Level28Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

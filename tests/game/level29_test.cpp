@@ -1,13 +1,12 @@
 // Level 29 on the real game: four butterflies take off from their flowers 0.7 s after each staging
 // and climb at their own speeds; the brown moth (id 2) is the one to tap. A wrong tap, or the first
 // butterfly to climb 15 units, loses and puts every butterfly back on its flower.
+#include "levels/level29/Level29.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level29/Level12ButterfliesController.h"
-#include "levels/level29/Level12ButterflyController.h"
-#include "levels/level29/Level13Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,13 +1,13 @@
 // Level 33 on the real game: the target dragged onto the duck shows there; then a tap on the duck
 // wins. Only the target's centre decides the drop, inside the box of the duck's sprite, at the
 // duck's depth; let go anywhere else, the target goes back to the bank and the level is lost.
+#include "levels/level33/Level33.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level33/Level33Controller.h"
-#include "levels/level33/Level33TargetController.h"
 #include "levels/protocol/Tint.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/WorldFinger.h"

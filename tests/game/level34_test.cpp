@@ -1,15 +1,14 @@
 // Level 34 on the real game: drag each fruit from the branch into the box with its picture. A
 // dragged fruit never goes below the boxes' rims; a fruit let go anywhere but its own box loses
 // and every fruit goes back; the last fruit in wins, in whatever order they were put away.
+#include "levels/level34/Level34.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level34/Level34Controller.h"
-#include "levels/level34/Level34FruitController.h"
-#include "levels/level34/Level34FruitsController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,13 +1,12 @@
 // Level 36 on the real game: both batteries into the shaver send it gliding off the word HELLO;
 // the word dropped in Grandpa's speech bubble wins. The shaver's glide is checked frame by frame,
 // and a loss mid-glide must leave it home and still.
+#include "levels/level36/Level36.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level36/Level36BatteriesController.h"
-#include "levels/level36/Level36Controller.h"
-#include "levels/level36/Level36RazorController.h"
 #include "levels/protocol/Tint.h"
 #include "tests/support/GameHarness.h"
 

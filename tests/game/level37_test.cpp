@@ -1,13 +1,13 @@
 // Level 37 on the real game: the timer counts down from 8, one a second; a tap on its plug wins, the
 // poster of a button does nothing, 0 loses. The count is checked second by second, and it must
 // never run on for a level that is off the screen.
+#include "levels/level37/Level37.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level37/Level37Controller.h"
-#include "levels/level37/Level37NumberController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

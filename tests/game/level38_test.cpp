@@ -1,14 +1,13 @@
 // Level 38 on the real game: red, yellow, green (paints 0, 1, 2) dropped on the traffic light in
 // that order light its lamps, and the win comes one second after the green. Every pot goes home
 // when let go, whatever happens.
+#include "levels/level38/Level38.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "levels/level38/Level38Controller.h"
-#include "levels/level38/Level38PaintController.h"
-#include "levels/level38/Level38PaintsController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,15 +1,13 @@
 // Level 39 on the real game: the coin dropped in the sweet machine's slot opens the tray with a
 // lollipop (tapping it wins) and lights the screen 2 s later. Every loss puts the coin back on its
 // marker, shuts the tray and leaves the screen dark, with nothing left due to light it.
+#include "levels/level39/Level39.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level39/Level45Controller.h"
-#include "levels/level39/Level45RectLeftController.h"
-#include "levels/level39/Level45RectRightController.h"
-#include "levels/level39/Level45TouchController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

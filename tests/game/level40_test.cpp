@@ -1,12 +1,12 @@
 // Level 40 on the real game: the binoculars dropped on the standing girl make her sit down and
 // uncover the two stars behind her; two star taps win. Every loss puts the binoculars back on their
 // marker, the girl back on her feet and every star back, with the count started again.
+#include "levels/level40/Level40.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level40/Level40Controller.h"
-#include "levels/level40/Level40StarsController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

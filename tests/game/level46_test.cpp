@@ -1,12 +1,11 @@
 // Level 46 on the real game: the swaps, the rise, the taps and the escape. Timings are taken from a
 // loss, which stages the level again inside the report: that frame is the reset.
+#include "levels/level46/Level46.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level46/Level46ButterfliesController.h"
-#include "levels/level46/Level46ButterflyController.h"
-#include "levels/level46/Level46Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

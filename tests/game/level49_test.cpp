@@ -1,14 +1,14 @@
 // Level 49 on the real game: the key through the hedge maze. A hedge stops the key for the rest of
 // that drag, sends it back and loses; only an object named "Key" counts at a hedge or the keyhole;
 // however fast the finger, the key cannot jump a hedge.
+#include "levels/level49/Level49.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
-#include "levels/level49/Level49Controller.h"
-#include "levels/level49/Level49KeyController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,12 +1,12 @@
 // Level 5 on the real game: four compasses under a sun setting on the right; only the one whose red
 // tip points down (id 2) works. A tap counts on the compass pressed, wherever the finger is lifted.
+#include "levels/level5/Level5.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level5/Level30CompassController.h"
-#include "levels/level5/Level30Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,10 +1,11 @@
 // Level 6 on the real game: the book's right-hand page turned by a swipe to the left. Only the
 // pointer's x from the press counts: 2.5 to the left wins, 0.1 to the right loses first.
+#include "levels/level6/Level6.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "levels/level6/Level17Controller.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/WorldFinger.h"
 

@@ -1,11 +1,12 @@
 // Level 71 on the real game: the red button loses whenever it is pressed; "NOT YET!" joins it after
 // 2 s, and after 4 s a green button with "NOW!" takes its place and wins. Every staging of the
 // level, after a loss or a pop-up, starts the swap over from the red button.
+#include "levels/level71/Level71.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level71/Level71Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,13 +1,13 @@
 // Level 72 on the real game: 2 s after each staging the ball starts to shrink, its scale stepping
 // at 0.75 a second towards the size of the `shrinkTowards` marker; only when it gets there does its
 // collider go on. Until then a tap on the ball falls through to the court behind it and loses.
+#include "levels/level72/Level72.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/physics/Collider2D.h"
-#include "levels/level72/Level72CirclesController.h"
-#include "levels/level72/Level72Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -1,10 +1,11 @@
 // Level 73 on the real game: five apples and a tomato on a stall. The first tap on a fruit decides
 // the level: an apple loses, the tomato wins. Nothing in the scene changes over time.
+#include "levels/level73/Level73.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "levels/level73/Level73Controller.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

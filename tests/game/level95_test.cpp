@@ -2,13 +2,13 @@
 // places in the frame, then the star with the number of snails past the finish line (4) wins the
 // game. Any wrong drop, even of the fifth piece, and any other star send the puzzle back to its one
 // piece in place.
+#include "levels/level95/Level95.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
-#include "levels/level95/Level35Controller.h"
-#include "levels/level95/Level35PuzzleController.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

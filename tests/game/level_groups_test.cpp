@@ -66,8 +66,9 @@ TEST(LevelGroupTable, TheReadmeAndTheDesignTableListTheGroupsTheCodeBuilds) {
         const engine::GameObject* group = h.staging()._levelsContainer.at(row.index);
         ASSERT_NE(group, nullptr);
         std::string controller;
-        for (const auto& component : group->components()) {
-            const std::string type = engine::TypeName(typeid(*component));
+        for (const auto& owned : group->components()) {
+            const engine::Component& component = *owned;
+            const std::string type = engine::TypeName(typeid(component));
             if (std::regex_match(type, levelController)) controller = type;
         }
         built[row.levelNumber] = Listed(row.index, controller);

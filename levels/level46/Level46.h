@@ -1,0 +1,87 @@
+#pragma once
+// Level 46: three butterflies swap places two at a time while they drift up; tap the one that
+// started in the middle. The level controller sits on the level group's object; it holds the play
+// flag and reports the outcome.
+// Its child behaviours follow the controller; BuildLevel46.cpp builds the scene.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "levels/LevelKit.h"
+#include "levels/protocol/PlayFlag.h"
+
+class GameController;
+class Level46ButterfliesController;
+
+class Level46Controller : public engine::Behaviour {
+  public:
+    GameController* gameController = nullptr;
+    Level46ButterfliesController* butterfliesController = nullptr;
+
+    bool canPlay() const { return m_play.canPlay(); }
+    void win() { m_play.Win(gameController); }
+    void lose() { m_play.Lose(*this, gameController); }
+    void stop() { m_play.Stop(*this); }
+    void play() { m_play.Play(); }
+
+    // The activation step: play on, the butterflies back on their markers, swaps scheduled.
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    levels::PlayFlag m_play;
+};
+
+// The swaps: 1 s after a reset, and every 0.5 s after that, two butterflies exchange places. It
+// passes the butterflies' outcomes on to the level controller. It sits on the object named after it.
+class Level46ButterfliesController : public engine::Behaviour {
+  public:
+    static constexpr float kFirstSwap = 1.0f;
+    static constexpr float kSwapPeriod = 0.5f;
+
+    Level46Controller* level46Controller = nullptr;
+    // In the order the swaps use; each carries a Level46ButterflyController.
+    std::vector<engine::GameObject*> butterflies;
+    int count = 0;  // swaps made since the last reset
+
+    // Every butterfly back on its marker and still, no swap made, the swaps scheduled afresh. A
+    // schedule still running is called off first, so that two never run side by side.
+    void reset();
+    // The swaps called off and every butterfly still.
+    void stop();
+    // The butterflies at `count` and `count` + 2 (wrapping round) exchange places.
+    void switchButterflies();
+    void win();
+    void lose();
+    bool canPlay() const;
+};
+
+// One butterfly: 0.7 s after a reset it starts to rise at its own speed, and one that climbs 16
+// units above its marker has flown off, which loses. Tapped, it wins if it is the one marked 2.
+// It sits on the butterfly, whose collider takes the taps.
+class Level46ButterflyController : public engine::Behaviour {
+  public:
+    static constexpr float kTakeOff = 0.7f;
+    static constexpr float kEscape = 16.0f;  // above the marker
+    static constexpr int kWinningId = 2;
+
+    Level46ButterfliesController* butterfliesController = nullptr;
+    engine::GameObject* butterfly = nullptr;
+    engine::GameObject* butterflyRef = nullptr;
+    int id = 0;
+    float speed = 0;  // world units per second
+    bool moving = false;
+
+    // On its marker, still, "move" due 0.7 s later (one still pending is called off first).
+    void reset();
+    void stop() { moving = false; }
+    void move() { moving = true; }
+
+    void FixedUpdate() override;
+    void OnDisable() override { moving = false; }
+    void OnMouseUp() override;
+};
+
+// Level 46's scene: a flower garden and three butterflies in a row, each on its own marker; the
+// middle one, the one to follow, has hearts on its wings where the others have dots.
+void BuildLevel46(const level_kit::GroupBuild& build);
