@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -18,10 +17,6 @@
 #include "screens/UIController.h"
 #include "staging/LevelsController.h"
 
-using engine::AnimationClip;
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
 using namespace scene_kit;
 
 namespace main_scene {

@@ -26,8 +26,6 @@
 #include "screens/UIMiscellaneous.h"
 #include "staging/LevelsController.h"
 
-using engine::GameObject;
-using engine::Scene;
 using namespace scene_kit;
 
 namespace main_scene {

@@ -1,6 +1,5 @@
 // The main menu with its logo and buttons, the borders around it, and the settings screen it opens.
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "flow/GameController.h"
@@ -12,10 +11,6 @@
 #include "screens/UIController.h"
 #include "screens/UIMiscellaneous.h"
 
-using engine::AnimationClip;
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
 using namespace scene_kit;
 
 namespace main_scene {

@@ -1,7 +1,6 @@
 // What is drawn over the game screen and the level scenes: the banners, the game-over and victory
 // screens, and the pause and hint pop-ups.
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -13,10 +12,6 @@
 #include "screens/UIController.h"
 #include "staging/LevelsController.h"
 
-using engine::AnimationClip;
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
 using namespace scene_kit;
 
 namespace main_scene {

@@ -2,15 +2,8 @@
 
 #include <utility>
 
-#include "engine/anim/AnimationClip.h"
 #include "screens/ClipNames.h"
 #include "screens/SceneBehaviours.h"
-
-using engine::AnimationClip;
-using engine::Color;
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
 
 namespace scene_kit {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
@@ -13,6 +14,13 @@
 #include "engine/ui/RectTransform.h"
 
 namespace scene_kit {
+
+// The engine's words the scene is written in.
+using engine::AnimationClip;
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
 
 // The palette of the art.
 inline constexpr engine::Color kNavy{0.13f, 0.17f, 0.29f, 1};
