@@ -20,6 +20,7 @@
 #include "scene/PieceTemplate.h"
 #include "scene/SceneKit.h"
 #include "scene/Screens.h"
+#include "scene/Wiring.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -155,6 +156,7 @@ void Build(Scene& scene) {
     BuildPopUps(scene, overlay, c);
     BuildSettings(scene, overlay, c);
     BuildLevelGroups(scene, c);
+    CheckWiring(c);
 }
 
 }  // namespace
