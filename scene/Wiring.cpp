@@ -28,8 +28,15 @@ class Checklist {
         if (!set)
             m_missing.push_back(engine::Concat(engine::TypeName(owner), '.', field, ", set in ", m_place));
     }
+    template <class T>
+    void Need(const std::type_info& owner, std::string_view field, const T* reference) {
+        Need(owner, field, reference != nullptr);
+    }
+    // An array or a vector of references: it needs each of them, and at least one.
     template <class Array>
-    void NeedEach(const std::type_info& owner, std::string_view field, const Array& references) {
+    requires requires(const Array& references) { references.size(); }
+    void Need(const std::type_info& owner, std::string_view field, const Array& references) {
+        if (references.size() == 0) Need(owner, field, false);
         for (std::size_t i = 0; i < references.size(); ++i)
             Need(owner, engine::Concat(field, '[', i, ']'), references[i] != nullptr);
     }
@@ -40,121 +47,97 @@ class Checklist {
     std::vector<std::string> m_missing;
 };
 
-// The field's name is written once: as the reference and as its name in the message.
-#define NEED(object, field) list.Need(typeid(object), #field, (object).field != nullptr)
-#define NEED_EACH(object, field) list.NeedEach(typeid(object), #field, (object).field)
+// NEED(object, field, ...) checks each field of the object; a field's name is written once, as the
+// reference and as its name in the message. (The FOR_EACH idiom: __VA_OPT__ recursion, rescanned by
+// EXPAND enough times for the longest list.)
+#define EXPAND(...) EXPAND4(EXPAND4(EXPAND4(EXPAND4(__VA_ARGS__))))
+#define EXPAND4(...) EXPAND1(EXPAND1(EXPAND1(EXPAND1(__VA_ARGS__))))
+#define EXPAND1(...) __VA_ARGS__
+#define FOR_EACH(macro, object, ...) __VA_OPT__(EXPAND(FOR_EACH_STEP(macro, object, __VA_ARGS__)))
+#define FOR_EACH_STEP(macro, object, field, ...) \
+    macro(object, field) __VA_OPT__(FOR_EACH_AGAIN PARENS(macro, object, __VA_ARGS__))
+#define PARENS ()
+#define FOR_EACH_AGAIN() FOR_EACH_STEP
+#define NEED_ONE(object, field) list.Need(typeid(object), #field, (object).field);
+#define NEED(object, ...) FOR_EACH(NEED_ONE, object, __VA_ARGS__)
 
 }  // namespace
 
 std::vector<std::string> MissingWires(const Controllers& c) {
     Checklist list;
     list.SetIn("BuildControllers", "MainScene.cpp");
-    NEED(c.game, m_livesController);
-    NEED(c.game, m_uiController);
-    NEED(c.game, m_soundPlayer);
-    NEED(c.game, m_levelsController);
-    NEED(c.staging, m_gameController);
-    NEED(c.staging, m_prefab);
-    list.Need(typeid(c.staging), "m_sprites", !c.staging.m_sprites.empty());
-    NEED(c.lives, m_uiController);
-    NEED(c.ui, m_gameController);
-    NEED(c.ui, m_levelsController);
-    NEED(c.sound, buttonClick);
-    NEED(c.sound, errorSound);
-    NEED(c.sound, nextLevelSound);
-    NEED(c.sound, toggleOn);
-    NEED(c.sound, toggleOff);
-    NEED(c.misc, m_soundPlayer);
+    NEED(c.game, m_livesController, m_uiController, m_soundPlayer, m_levelsController)
+    NEED(c.staging, m_gameController, m_prefab, m_sprites)
+    NEED(c.lives, m_uiController)
+    NEED(c.ui, m_gameController, m_levelsController)
+    NEED(c.sound, buttonClick, errorSound, nextLevelSound, toggleOn, toggleOff)
+    NEED(c.misc, m_soundPlayer)
 
     list.SetIn("BuildEventSystem", "MainScene.cpp");
-    NEED(c.ui, m_eventSystem);
+    NEED(c.ui, m_eventSystem)
 
     list.SetIn("BuildGameScreen", "GameScreen.cpp");
-    NEED(c.ui, m_gameMenu);
-    NEED(c.ui, m_gameBotAnimator);
-    NEED(c.game, _question);
-    NEED(c.staging, m_questionText);
-    NEED(c.staging, m_azulesText);
+    NEED(c.ui, m_gameMenu, m_gameBotAnimator)
+    NEED(c.game, _question)
+    NEED(c.staging, m_questionText, m_azulesText)
 
     list.SetIn("BuildTopBar", "GameScreen.cpp");
-    NEED(c.ui, m_gameTopAnimator);
-    NEED(c.game, m_questionBorder);
-    NEED(c.game, m_questionNumber);
-    NEED(c.game, m_progressBar);
+    NEED(c.ui, m_gameTopAnimator)
+    NEED(c.game, m_questionBorder, m_questionNumber, m_progressBar)
     if (const MoveProgressBar* progress = c.game.m_progressBar) {
-        NEED(*progress, m_gameController);
-        NEED(*progress, m_foregroundImage);
-        NEED(*progress, m_snail);
+        NEED(*progress, m_gameController, m_foregroundImage, m_snail)
     }
-    NEED(c.staging, _topContainer);
-    NEED(c.staging, m_pauseHomeButton);
-    NEED(c.staging, _numberContainer);
-    NEED(c.staging, _numberBorder);
-    NEED(c.staging, m_snail);
-    NEED(c.lives, m_livesText);
+    NEED(c.staging, _topContainer, m_pauseHomeButton, _numberContainer, _numberBorder, m_snail)
+    NEED(c.lives, m_livesText)
 
     list.SetIn("BuildAnswers", "GameScreen.cpp");
-    NEED(c.ui, m_gameButtonsAnimator);
-    NEED(c.staging, _answerContainer);
-    NEED_EACH(c.game, _answerObjects);
-    NEED_EACH(c.game, _answerTexts);
-    NEED_EACH(c.game, _answerButton);
-    NEED_EACH(c.game, _answerImage);
-    NEED_EACH(c.game, _answerTransform);
+    NEED(c.ui, m_gameButtonsAnimator)
+    NEED(c.staging, _answerContainer)
+    NEED(c.game, _answerObjects, _answerTexts, _answerButton, _answerImage, _answerTransform)
 
     list.SetIn("BuildMainMenu", "MenuScreens.cpp");
-    NEED(c.ui, m_mainMenu);
-    NEED(c.ui, m_menuLogoAnimator);
-    NEED(c.ui, m_menuButtonsAnimator);
+    NEED(c.ui, m_mainMenu, m_menuLogoAnimator, m_menuButtonsAnimator)
 
     list.SetIn("BuildBorders", "MenuScreens.cpp");
-    NEED(c.ui, m_mainBorders);
-    NEED(c.ui, m_mainBordersAnimator);
+    NEED(c.ui, m_mainBorders, m_mainBordersAnimator)
 
     list.SetIn("BuildSettings", "MenuScreens.cpp");
-    NEED(c.ui, m_globalParent);
-    NEED(c.ui, m_settingsGlobal);
-    NEED(c.ui, m_settingsGlobalAnimator);
-    NEED(c.sound, m_soundImage);
-    NEED(c.misc, m_resetNotice);
-    NEED(c.misc, m_resetNoticeAnimation);
+    NEED(c.ui, m_globalParent, m_settingsGlobal, m_settingsGlobalAnimator)
+    NEED(c.sound, m_soundImage)
+    NEED(c.misc, m_resetNotice, m_resetNoticeAnimation)
 
     list.SetIn("BuildBanners", "OverlayScreens.cpp");
-    NEED(c.ui, m_winLevel);
-    NEED(c.ui, m_winLevelAnimator);
-    NEED(c.ui, m_lostLife);
-    NEED(c.ui, m_lostLifeAnimator);
-    NEED(c.ui, m_checkPoint);
-    NEED(c.ui, m_checkPointAnimator);
-    NEED(c.staging, m_checkpoint);
+    NEED(c.ui, m_winLevel, m_winLevelAnimator, m_lostLife, m_lostLifeAnimator, m_checkPoint,
+         m_checkPointAnimator)
+    NEED(c.staging, m_checkpoint)
 
     list.SetIn("BuildEndScreens", "OverlayScreens.cpp");
-    NEED(c.ui, m_gameOver);
-    NEED(c.ui, m_gameOverAnimator);
-    NEED(c.ui, m_victoryMenu);
-    NEED(c.ui, m_victoryMenuAnimator);
+    NEED(c.ui, m_gameOver, m_gameOverAnimator, m_victoryMenu, m_victoryMenuAnimator)
 
     list.SetIn("BuildPopUps", "OverlayScreens.cpp");
-    NEED(c.ui, m_popUpParent);
-    NEED(c.ui, m_pausePopUp);
-    NEED(c.ui, m_pausePopUpAnimator);
-    NEED(c.ui, m_hintPopUp);
-    NEED(c.ui, m_hintPopUpAnimator);
-    NEED(c.game, _helpAnswerText);
-    NEED(c.staging, m_solutionText);
+    NEED(c.ui, m_popUpParent, m_pausePopUp, m_pausePopUpAnimator, m_hintPopUp, m_hintPopUpAnimator)
+    NEED(c.game, _helpAnswerText)
+    NEED(c.staging, m_solutionText)
 
     list.SetIn("BuildLevelGroups", "MainScene.cpp");
-    if (c.staging._answerContainer) {
-        const auto* levels = c.staging._answerContainer->GetComponent<DisableLevelsAnimation>();
-        list.Need(typeid(DisableLevelsAnimation), "m_levelsTransform", levels && levels->m_levelsTransform);
+    NEED(c.staging, _levelsContainer)
+    if (const auto* levels = c.staging._answerContainer
+                                 ? c.staging._answerContainer->GetComponent<DisableLevelsAnimation>()
+                                 : nullptr) {
+        NEED(*levels, m_levelsTransform)
     }
-    list.Need(typeid(c.staging), "_levelsContainer", !c.staging._levelsContainer.empty());
-    NEED_EACH(c.staging, _levelsContainer);
     return std::move(list).missing();
 }
 
 #undef NEED
-#undef NEED_EACH
+#undef NEED_ONE
+#undef FOR_EACH
+#undef FOR_EACH_STEP
+#undef FOR_EACH_AGAIN
+#undef PARENS
+#undef EXPAND
+#undef EXPAND4
+#undef EXPAND1
 
 void CheckWiring(const Controllers& c) {
     const std::vector<std::string> missing = MissingWires(c);
