@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 
 class Preferences {
@@ -73,9 +75,8 @@ class Preferences {
     void Load();
     bool Write();
     bool MoveCorruptFileAside(const std::string& fault);
-    void ReportWriteFailureOnce(std::string_view step, int error);
+    void ReportWriteFailureOnce(const FileFailure& failure);
     void ReportBadKeyOnce(std::string_view key, std::string_view operation) const;
-    void RemoveStaleTemporaryFiles() const;
 
     std::filesystem::path m_file;
     std::function<void()> m_onWritten;
