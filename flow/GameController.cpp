@@ -21,13 +21,7 @@ void GameController::Awake() {
 }
 
 void GameController::InitSetUp() {
-    for (std::size_t i = 0; i < _answerButton.size(); ++i) {
-        if (!_answerButton[i]) continue;
-        engine::GameObject* answer = _answerObjects[i];
-        _answerButton[i]->AddListener([this, answer] {
-            if (answer) OnAnswerClick(*answer);
-        });
-    }
+    m_answers.Listen([this](const engine::GameObject& answer) { OnAnswerClick(answer); });
 }
 
 const Level* GameController::CurrentLevel() const {
@@ -60,8 +54,11 @@ void GameController::SetAnswers() {
     const Level* level = CurrentLevel();
     if (!level) return;
     // Captions of buttons beyond the record's answers keep what they showed.
-    for (std::size_t i = 0; i < level->Answers.size() && i < _answerTexts.size(); ++i)
-        if (_answerTexts[i]) _answerTexts[i]->text = level->Answers[i];
+    m_answers.Captions(level->Answers);
+}
+
+void GameController::ShowLevelNumber(const std::string& text) {
+    if (m_questionNumber && m_questionNumber->text != text) m_questionNumber->text = text;
 }
 
 void GameController::SetLevelNumber() {
@@ -87,8 +84,8 @@ void GameController::SeeHint() { m_uiController->UIPopUpSolution(true); }
 int GameController::AnswerCodeOf(const std::string& name) {
     if (name == "MinusOne") return -1;
     if (name == "AnswerZero") return 0;
-    for (std::size_t i = 0; i < kAnswerNames.size(); ++i)
-        if (name == kAnswerNames[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < AnswerButtons::kNames.size(); ++i)
+        if (name == AnswerButtons::kNames[i]) return static_cast<int>(i) + 1;
     return -5;
 }
 
@@ -193,11 +190,7 @@ void GameController::GoToLevel(int number) {
     // The answers are there at once, or make way for the level's scene, as at the end of the
     // animations that follow a won level.
     const bool printed = std::string_view(AnimationKindOfCurrentLevel()) == "normal";
-    for (engine::GameObject* answer : _answerObjects) {
-        if (!answer) continue;
-        answer->SetActive(printed);
-        answer->transform().localScale = {1, 1, 1};
-    }
+    m_answers.Show(printed);
     // The transition's exit clips were playing: its entry clips take over, as they would have.
     if (inTransition) {
         m_uiController->UILevels("top", true);

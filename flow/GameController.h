@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/AnswerButtons.h"
 
 class LivesController;
 class UIController;
@@ -29,11 +30,7 @@ class GameController : public engine::Behaviour {
     int _currentRound = 0;
     std::vector<Level> _allLevels;
     engine::Text* _question = nullptr;
-    std::array<engine::GameObject*, 4> _answerObjects{};
-    std::array<engine::Text*, 4> _answerTexts{};
-    std::array<engine::Button*, 4> _answerButton{};
-    std::array<engine::Image*, 4> _answerImage{};
-    std::array<engine::RectTransform*, 4> _answerTransform{};
+    AnswerButtons m_answers;  // _answerObjects, _answerTexts, _answerButton, _answerImage, _answerTransform
     engine::Image* m_questionBorder = nullptr;
     engine::Text* m_questionNumber = nullptr;
 
@@ -46,6 +43,8 @@ class GameController : public engine::Behaviour {
     void SetQuestion();
     void SetAnswers();
     void SetLevelNumber();
+    // The level number badge reads `text` instead, until the next level sets it (level 44's "?").
+    void ShowLevelNumber(const std::string& text);
     void SetHelpSolution();
     void SeeHint();
     void OnAnswerClick(const engine::GameObject& selected);
@@ -61,8 +60,6 @@ class GameController : public engine::Behaviour {
     const Level* CurrentLevel() const;
     // The answer code that an object's name stands for.
     static int AnswerCodeOf(const std::string& name);
-    static constexpr std::array<const char*, 4> kAnswerNames{"FirstAnswer", "SecondAnswer", "ThirdAnswer",
-                                                             "FourAnswer"};
 
   private:
     void OutcomeManager();

@@ -94,16 +94,16 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
     c.staging._answerContainer = &answers;
     constexpr std::array<Vec2, 4> kAnswerAt{Vec2{-262, 78}, Vec2{262, 78}, Vec2{-262, -78}, Vec2{262, -78}};
     for (std::size_t i = 0; i < 4; ++i) {
-        GameObject& answer = Rect(scene, &answers, GameController::kAnswerNames[i], kAnswerAt[i], {500, 124});
-        c.game._answerImage[i] = &AddImage(
+        GameObject& answer = Rect(scene, &answers, AnswerButtons::kNames[i], kAnswerAt[i], {500, 124});
+        c.game.m_answers._answerImage[i] = &AddImage(
             answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        c.game._answerTexts[i] =
+        c.game.m_answers._answerTexts[i] =
             &Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
-        c.game._answerButton[i] = &AddButton(answer);
-        c.game._answerObjects[i] = &answer;
-        c.game._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
+        c.game.m_answers._answerButton[i] = &AddButton(answer);
+        c.game.m_answers._answerObjects[i] = &answer;
+        c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
     }
-    c.staging.m_answerFontSize = c.game._answerTexts[0]->fontSize;
+    c.game.m_answers.restingFontSize = c.game.m_answers._answerTexts[0]->fontSize;
     {
         auto& animation = answers.AddComponent<engine::Animation>();
         // The answers are the container's first four children. Their clips find them by place, not by

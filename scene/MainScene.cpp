@@ -82,6 +82,8 @@ Controllers BuildControllers(Scene& scene) {
     game.m_levelsController = &staging;
 
     staging.m_gameController = &game;
+    staging.m_answers = &game.m_answers;
+    staging.m_uiController = &ui;
     staging.m_prefab = &PieceTemplate();
     staging.m_sprites = level_sprites::Load(scene);
 

@@ -67,7 +67,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     Checklist list;
     list.SetIn("BuildControllers", "MainScene.cpp");
     NEED(c.game, m_livesController, m_uiController, m_soundPlayer, m_levelsController)
-    NEED(c.staging, m_gameController, m_prefab, m_sprites)
+    NEED(c.staging, m_gameController, m_answers, m_uiController, m_prefab, m_sprites)
     NEED(c.lives, m_uiController)
     NEED(c.ui, m_gameController, m_levelsController)
     NEED(c.sound, buttonClick, errorSound, nextLevelSound, toggleOn, toggleOff)
@@ -93,7 +93,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     list.SetIn("BuildAnswers", "GameScreen.cpp");
     NEED(c.ui, m_gameButtonsAnimator)
     NEED(c.staging, _answerContainer)
-    NEED(c.game, _answerObjects, _answerTexts, _answerButton, _answerImage, _answerTransform)
+    NEED(c.game.m_answers, _answerObjects, _answerTexts, _answerButton, _answerImage, _answerTransform)
 
     list.SetIn("BuildMainMenu", "MenuScreens.cpp");
     NEED(c.ui, m_mainMenu, m_menuLogoAnimator, m_menuButtonsAnimator)

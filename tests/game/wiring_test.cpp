@@ -35,13 +35,13 @@ TEST(Wiring, AForgottenWireIsNamedWithTheBuilderThatSetsIt) {
     // Wires of three kinds, each forgotten: a field, one slot of an array, a field of an object that
     // a wired reference leads to.
     c.ui.m_eventSystem = nullptr;
-    c.game._answerImage[2] = nullptr;
+    c.game.m_answers._answerImage[2] = nullptr;
     c.game.m_progressBar->m_snail = nullptr;
     EXPECT_THAT(
         main_scene::MissingWires(c),
         testing::ElementsAre("UIController.m_eventSystem, set in BuildEventSystem (scene/MainScene.cpp)",
                              "MoveProgressBar.m_snail, set in BuildTopBar (scene/GameScreen.cpp)",
-                             "GameController._answerImage[2], set in BuildAnswers (scene/GameScreen.cpp)"));
+                             "AnswerButtons._answerImage[2], set in BuildAnswers (scene/GameScreen.cpp)"));
 
     // Building the scene with a wire missing is a programming error that names it.
 #ifdef NDEBUG
