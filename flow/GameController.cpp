@@ -1,5 +1,6 @@
 #include "flow/GameController.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,26 @@ const Level* GameController::CurrentLevel() const {
     return &_allLevels[static_cast<std::size_t>(_currentRound)];
 }
 
-void GameController::OnStartGame() {
-    m_rightAnswerInProgress = false;
+int GameController::PlayStartRound() const {
     // A catalogue too short to hold the checkpoint starts from the first level.
     const bool checkpoint = stored::Read(scene(), "checkpoint", 0) != 0;
     const int levels = static_cast<int>(_allLevels.size());
-    _currentRound = checkpoint && Utilidades::defaultCheckPoint < levels ? Utilidades::defaultCheckPoint : 0;
+    return checkpoint && Utilidades::defaultCheckPoint < levels ? Utilidades::defaultCheckPoint : 0;
+}
+
+int GameController::FurthestLevelReached() const {
+    const int levels = static_cast<int>(_allLevels.size());
+    const int reached = stored::Read(scene(), "reach_level", 0);
+    // A stored value beyond the catalogue (another catalogue's, or a hand-edited file) means its end.
+    return std::clamp(reached, 1, std::max(levels, 1));
+}
+
+void GameController::OnStartGame() { OnStartGameAt(PlayStartRound()); }
+
+void GameController::OnStartGameAt(int levelIndex) {
+    m_rightAnswerInProgress = false;
+    const int levels = static_cast<int>(_allLevels.size());
+    _currentRound = levelIndex >= 0 && levelIndex < levels ? levelIndex : PlayStartRound();
     SetQuestion();
     SetAnswers();
     SetLevelNumber();
@@ -67,11 +82,14 @@ void GameController::SetLevelNumber() {
     m_questionNumber->text = level->levelNumber;
     // A number that is not an integer keeps the colour of the early levels.
     const std::optional<int> number = ParseLevelNumber(level->levelNumber);
-    const engine::Color color =
-        number && *number > 40 ? engine::Color{0.16f, 0.41f, 0.18f, 1} : engine::Color{0.87f, 0, 0.01f, 1};
+    const engine::Color color = LevelNumberColor(number.value_or(0));
     m_questionBorder->color = color;
     m_questionNumber->color = color;
     if (number && *number == 55) m_questionNumber->text = "5.5";
+}
+
+engine::Color GameController::LevelNumberColor(int number) {
+    return number > 40 ? engine::Color{0.16f, 0.41f, 0.18f, 1} : engine::Color{0.87f, 0, 0.01f, 1};
 }
 
 void GameController::SetHelpSolution() {

@@ -40,6 +40,14 @@ class GameController : public engine::Behaviour {
 
     void InitSetUp();
     void OnStartGame();
+    // Starts a game at a chosen level index, as OnStartGame does at the checkpoint or the first level
+    // (the level select and "Continue" on the menu). An index outside the catalogue starts as Play does.
+    void OnStartGameAt(int levelIndex);
+    // The level index at which Play starts: the checkpoint's when it is stored, else 0.
+    int PlayStartRound() const;
+    // The furthest level reached, as a level number (1 when nothing is stored yet), never beyond the
+    // catalogue's last level.
+    int FurthestLevelReached() const;
     void SetQuestion();
     void SetAnswers();
     void SetLevelNumber();
@@ -58,6 +66,8 @@ class GameController : public engine::Behaviour {
 
     // The record on screen; null when the catalogue is empty or the index is out of range.
     const Level* CurrentLevel() const;
+    // The colour of a level number and of its badge's ring: red up to 40, green from 41.
+    static engine::Color LevelNumberColor(int number);
     // The answer code that an object's name stands for.
     static int AnswerCodeOf(const std::string& name);
 

@@ -12,6 +12,7 @@
 #include "flow/MoveProgressBar.h"
 #include "scene/SceneKit.h"
 #include "scene/Screens.h"
+#include "screens/BackKey.h"
 #include "screens/ClipNames.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/UIController.h"
@@ -32,6 +33,7 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
             RoundButton(scene, &top, "PauseHomeButton", {-570, 0}, 92, kYellow, "icon_pause.svg");
         pause.AddListener([&ui = c.ui] { ui.UIPopUpPause(true); });
         c.staging.m_pauseHomeButton = &pause;
+        c.back.m_pauseButton = &pause;
     }
     GameObject& number = Rect(scene, &top, "NumberContainer", {-452, 0}, {104, 104});
     c.staging._numberContainer = &number;

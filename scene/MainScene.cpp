@@ -16,11 +16,14 @@
 #include "flow/GameController.h"
 #include "flow/LivesController.h"
 #include "levels/LevelGroups.h"
+#include "scene/LevelSelectScreen.h"
 #include "scene/LevelSprites.h"
 #include "scene/PieceTemplate.h"
 #include "scene/SceneKit.h"
 #include "scene/Screens.h"
 #include "scene/Wiring.h"
+#include "screens/BackKey.h"
+#include "screens/LevelSelect.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -70,6 +73,8 @@ Controllers BuildControllers(Scene& scene) {
 
     GameObject& uiObject = scene.CreateObject("UIController");
     auto& ui = uiObject.AddComponent<UIController>();
+    auto& levelSelect = uiObject.AddComponent<LevelSelect>();
+    auto& back = uiObject.AddComponent<BackKey>();
 
     GameObject& soundObject = scene.CreateObject("SoundPlayer");
     soundObject.AddComponent<engine::AudioSource>();
@@ -98,7 +103,10 @@ Controllers BuildControllers(Scene& scene) {
     sound.toggleOn = Sprite(scene, "icon_sound_on.svg");
     sound.toggleOff = Sprite(scene, "icon_sound_off.svg");
     misc.m_soundPlayer = &sound;
-    return {game, staging, lives, ui, sound, misc};
+    back.m_uiController = &ui;
+    back.m_gameController = &game;
+    back.m_levelSelect = &levelSelect;
+    return {game, staging, lives, ui, sound, misc, levelSelect, back};
 }
 
 void BuildEventSystem(Scene& scene, const Controllers& c) {
@@ -151,6 +159,7 @@ void Build(Scene& scene) {
     GameObject& canvas = BuildCanvas(scene);
     BuildGameScreen(scene, canvas, c);
     BuildMainMenu(scene, canvas, c);
+    level_select_screen::Build(scene, canvas, c.LevelSelectWiring());
     BuildBorders(scene, canvas, c);
     GameObject& overlay = BuildOverlay(scene, canvas);
     BuildBanners(scene, overlay, c);

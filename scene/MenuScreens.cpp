@@ -5,6 +5,7 @@
 #include "flow/GameController.h"
 #include "scene/SceneKit.h"
 #include "scene/Screens.h"
+#include "screens/BackKey.h"
 #include "screens/ClipNames.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
@@ -37,8 +38,8 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
 
     GameObject& buttons = Rect(scene, &menu, "MenuButtons", {0, -150}, {1280, 300});
+    GameObject& play = Rect(scene, &buttons, "PlayButton", {0, 40}, {420, 110});
     {
-        GameObject& play = Rect(scene, &buttons, "PlayButton", {0, 40}, {420, 110});
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
         Caption(scene, play, {.text = "Play", .size = 48, .color = kWhite, .bold = true});
         AddButton(play, [&ui = c.ui, &game = c.game] {
@@ -52,7 +53,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
     {
         engine::Button& settings =
-            RoundButton(scene, &buttons, "SettingsButton", {-200, -95}, 96, kSky, "icon_settings.svg");
+            RoundButton(scene, &buttons, "SettingsButton", {-100, -95}, 96, kSky, "icon_settings.svg");
         settings.AddListener([&ui = c.ui] {
             ui.UISetFlag();
             ui.UIMainMenu(false);
@@ -61,18 +62,20 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
     {
         engine::Button& rate =
-            RoundButton(scene, &buttons, "RateButton", {0, -95}, 96, kYellow, "icon_star.svg");
+            RoundButton(scene, &buttons, "RateButton", {100, -95}, 96, kYellow, "icon_star.svg");
         auto& onRate = rate.gameObject().AddComponent<OnRateClick>();
         onRate.soundPlayer = &c.sound;
         rate.AddListener([&onRate] { onRate.OnRateButtonClick(); });
     }
     {
         engine::Button& more =
-            RoundButton(scene, &buttons, "MoreGamesButton", {200, -95}, 96, kCoral, "icon_more.svg");
+            RoundButton(scene, &buttons, "MoreGamesButton", {300, -95}, 96, kCoral, "icon_more.svg");
         auto& onMore = more.gameObject().AddComponent<OnMoreGamesClick>();
         onMore.soundPlayer = &c.sound;
         more.AddListener([&onMore] { onMore.OnMoreGamesButtonClick(); });
     }
+    // Continue beside Play, and the level select first in the row of round buttons.
+    level_select_screen::BuildMenuControls(scene, menu, buttons, play, {-300, -95}, c.LevelSelectWiring());
     buttons.AddComponent<DisableThis>();  // the exit clip's end switches the whole menu off
     {
         auto& animation = buttons.AddComponent<engine::Animation>();
@@ -156,6 +159,7 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
         engine::Button& close =
             RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
         close.AddListener([&ui = c.ui] { ui.UIGlobalSettings(false); });
+        c.back.m_settingsCloseButton = &close;
     }
     layer.SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "flow/GameController.h"
 #include "scene/SceneKit.h"
 #include "scene/Screens.h"
+#include "screens/BackKey.h"
 #include "screens/ClipNames.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/UIController.h"
@@ -92,6 +93,7 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
                 ui.UIVictory(false);
                 LeaveGame(ui, game);
             });
+            c.back.m_victoryHomeButton = &home;
         }
         victory.AddComponent<DisableThis>();
         auto& ending = victory.AddComponent<VictoryAnimation>();
@@ -132,6 +134,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
             engine::Button& resume =
                 RoundButton(scene, &pause.panel, "ResumeButton", {-130, -20}, 130, kGreen, "icon_play.svg");
             resume.AddListener([&ui = c.ui] { ui.UIPopUpPause(false); });
+            c.back.m_resumeButton = &resume;
         }
         {
             engine::Button& home =
@@ -158,6 +161,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
             engine::Button& close =
                 RoundButton(scene, &hint.panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
             close.AddListener([&ui = c.ui] { ui.UIPopUpSolution(false); });
+            c.back.m_hintCloseButton = &close;
         }
     }
     layer.SetActive(false);

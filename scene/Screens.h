@@ -7,7 +7,11 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+#include "scene/LevelSelectScreen.h"
+
+class BackKey;
 class GameController;
+class LevelSelect;
 class LevelsController;
 class LivesController;
 class SoundPlayer;
@@ -24,6 +28,10 @@ struct Controllers {
     UIController& ui;
     SoundPlayer& sound;
     UIMiscellaneous& misc;
+    LevelSelect& levelSelect;
+    BackKey& back;
+
+    level_select_screen::Wiring LevelSelectWiring() const { return {game, ui, sound, levelSelect}; }
 };
 
 // Under the canvas.

@@ -6,6 +6,7 @@
 #include "flow/GameController.h"
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
+#include "screens/BackKey.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -72,6 +73,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_gameController, m_levelsController)
     NEED(c.sound, buttonClick, errorSound, nextLevelSound, toggleOn, toggleOff)
     NEED(c.misc, m_soundPlayer)
+    NEED(c.back, m_uiController, m_gameController, m_levelSelect)
 
     list.SetIn("BuildEventSystem", "MainScene.cpp");
     NEED(c.ui, m_eventSystem)
@@ -89,6 +91,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     }
     NEED(c.staging, _topContainer, m_pauseHomeButton, _numberContainer, _numberBorder, m_snail)
     NEED(c.lives, m_livesText)
+    NEED(c.back, m_pauseButton)
 
     list.SetIn("BuildAnswers", "GameScreen.cpp");
     NEED(c.ui, m_gameButtonsAnimator)
@@ -105,6 +108,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_globalParent, m_settingsGlobal, m_settingsGlobalAnimator)
     NEED(c.sound, m_soundImage)
     NEED(c.misc, m_resetNotice, m_resetNoticeAnimation)
+    NEED(c.back, m_settingsCloseButton)
 
     list.SetIn("BuildBanners", "OverlayScreens.cpp");
     NEED(c.ui, m_winLevel, m_winLevelAnimator, m_lostLife, m_lostLifeAnimator, m_checkPoint,
@@ -113,11 +117,13 @@ std::vector<std::string> MissingWires(const Controllers& c) {
 
     list.SetIn("BuildEndScreens", "OverlayScreens.cpp");
     NEED(c.ui, m_gameOver, m_gameOverAnimator, m_victoryMenu, m_victoryMenuAnimator)
+    NEED(c.back, m_victoryHomeButton)
 
     list.SetIn("BuildPopUps", "OverlayScreens.cpp");
     NEED(c.ui, m_popUpParent, m_pausePopUp, m_pausePopUpAnimator, m_hintPopUp, m_hintPopUpAnimator)
     NEED(c.game, _helpAnswerText)
     NEED(c.staging, m_solutionText)
+    NEED(c.back, m_resumeButton, m_hintCloseButton)
 
     list.SetIn("BuildLevelGroups", "MainScene.cpp");
     NEED(c.staging, _levelsContainer)

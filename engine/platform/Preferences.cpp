@@ -243,6 +243,15 @@ bool Preferences::RefuseIfNotAFile(mode_t mode) {
     return true;
 }
 
+void Preferences::Reload() {
+    if (!m_fileInSync) return;
+    Values known = std::move(m_values);
+    m_values.clear();
+    Load();
+    // A file gone or unreadable since: what this run knows stays.
+    if (m_values.empty()) m_values = std::move(known);
+}
+
 void Preferences::Load() {
     ResolveTarget();
     // Never open anything but a file: opening a FIFO would block, and a device is not ours to judge.

@@ -43,6 +43,10 @@ class Preferences {
     // Forgets every key and writes the (now empty) file; a failed write is reported like SetInt's.
     void DeleteAll();
 
+    // Reads the file again: another game on the same file may have written it since. Values this
+    // run could not write keep their place.
+    void Reload();
+
     const std::filesystem::path& file() const { return m_file; }
     // The file read and written: file() itself, or the final target when file() is a symbolic link.
     const std::filesystem::path& target() const { return m_target; }

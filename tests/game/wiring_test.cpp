@@ -7,6 +7,8 @@
 
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
+#include "screens/BackKey.h"
+#include "screens/LevelSelect.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIMiscellaneous.h"
 #include "tests/support/GameHarness.h"
@@ -22,7 +24,9 @@ main_scene::Controllers ControllersOf(GameHarness& h) {
             .lives = *h.game().gameObject().GetComponent<LivesController>(),
             .ui = h.ui(),
             .sound = *sound.GetComponent<SoundPlayer>(),
-            .misc = *sound.GetComponent<UIMiscellaneous>()};
+            .misc = *sound.GetComponent<UIMiscellaneous>(),
+            .levelSelect = *h.ui().gameObject().GetComponent<LevelSelect>(),
+            .back = *h.ui().gameObject().GetComponent<BackKey>()};
 }
 
 }  // namespace
