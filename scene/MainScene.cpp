@@ -4,7 +4,6 @@
 // wire every reference to the object they make, listeners included.
 #include "scene/MainScene.h"
 
-#include <future>
 #include <memory>
 #include <string>
 
@@ -36,24 +35,15 @@ namespace main_scene {
 
 namespace {
 
-// The three effects, synthesised once for the whole run, side by side: the start waits only for the
-// longest of them, not for all three in turn.
+// The three effects, held once for the whole run; each is synthesised when it is first heard, so the
+// start never waits for any of them.
 struct SoundClips {
-    engine::AudioClip click, error, nextLevel;
+    engine::AudioClip click = engine::Synth::MakeButtonClick();
+    engine::AudioClip error = engine::Synth::MakeErrorSound();
+    engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();
 };
 const SoundClips& Sounds() {
-    static const SoundClips clips = [] {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        // A browser build without threads makes them in turn.
-        return SoundClips{engine::Synth::MakeButtonClick(), engine::Synth::MakeErrorSound(),
-                          engine::Synth::MakeNextLevelSound()};
-#else
-        auto error = std::async(std::launch::async, engine::Synth::MakeErrorSound);
-        auto click = std::async(std::launch::async, engine::Synth::MakeButtonClick);
-        engine::AudioClip nextLevel = engine::Synth::MakeNextLevelSound();
-        return SoundClips{click.get(), error.get(), std::move(nextLevel)};
-#endif
-    }();
+    static const SoundClips clips;
     return clips;
 }
 
