@@ -16,9 +16,9 @@
 #endif
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
+#include "engine/backend/sdl/RasterCache.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlDrawer.h"
-#include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
@@ -158,6 +158,15 @@ int Run(const CommandLine& line) {
             std::cerr << "snailbrain: cannot read the script '" << *line.script << "'\n";
             return 2;
         }
+        // A file known to be too long is refused before any of it runs (a stream is cut where it passes).
+        std::error_code ec;
+        if (const auto size = std::filesystem::file_size(*line.script, ec);
+            !ec && size > engine::ScriptConsole::kScriptLimit) {
+            std::cerr << "snailbrain: the script '" << *line.script << "' is " << size
+                      << " bytes, more than the " << engine::ScriptConsole::kScriptLimit
+                      << " a script may hold\n";
+            return 2;
+        }
         return console.Run(file, *line.script);
     }
     if (line.screenshotSeconds) {
@@ -194,7 +203,7 @@ int main(int argc, char** argv) {
     const CommandLine line = Parse(argc, argv);
     // Sprites rasterised once are read back from the user's cache on later starts.
 #if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
-    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir(kGameName));
+    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::RasterCache::DefaultDir(kGameName));
 #endif
     try {
         return Run(line);

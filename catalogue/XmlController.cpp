@@ -147,7 +147,7 @@ LevelsContainer XmlController::ReadXml(std::string_view path) {
                              ": no resource folder has been set up to load it from");
     }
     std::string why;
-    const std::optional<std::string> text = resources->LoadText(path, &why);
+    const std::optional<std::string> text = resources->LoadText(path, &why, kCatalogueLimit);
     if (!text) throw CatalogueError("cannot read the level catalogue: " + why);
 
     const auto file = resources->Locate(path);

@@ -1,5 +1,6 @@
 #pragma once
 // Loads the level catalogue from the "Levels" text resource and keeps it for the whole process.
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,12 @@ class XmlController {
     // Where text resources come from. The resources object must outlive every later load.
     static void UseResources(const engine::Resources* resources);
 
+    // The most a catalogue file may hold (the game's is under 50 KB): a larger one is refused before it is
+    // read or parsed.
+    static constexpr std::size_t kCatalogueLimit = 8u << 20;
+
     // Loads the text resource named `path` and reads it as a catalogue document; one with no records
-    // cannot be played and is an error.
+    // cannot be played and is an error, and so is one larger than kCatalogueLimit.
     static LevelsContainer ReadXml(std::string_view path);
 
     // Reads a catalogue document from its text; `sourceName` names it in error messages. A text far

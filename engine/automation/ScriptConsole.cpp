@@ -692,9 +692,41 @@ void ScriptConsole::ExpectFits(const Call& call) {
     if (!found.empty()) ExpectationFailed(expected, found + " (canvas units)");
 }
 
-int ScriptConsole::Run(std::istream& script, const std::string& name) {
+namespace {
+
+// One line of the script into `line`, from what is left of `budget` bytes: false at the end of the script,
+// and when the budget is spent before the line ends (then `over` is set).
+bool ReadLine(std::istream& script, std::string& line, std::size_t& budget, bool& over) {
+    line.clear();
+    std::streambuf* const in = script.rdbuf();
+    for (;;) {
+        const int c = in ? in->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            script.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (budget == 0) {
+            over = true;
+            return false;
+        }
+        --budget;
+        if (c == '\n') return true;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
+int ScriptConsole::Run(std::istream& script, const std::string& name, std::size_t limit) {
     int lineNumber = 0;
-    for (std::string line; !m_quit && std::getline(script, line);) {
+    std::size_t budget = limit;
+    bool over = false;
+    const auto refuse = [&] {
+        m_err << name << ':' << lineNumber + 1 << ": the script goes on past " << limit
+              << " bytes, more than a script may hold; the rest is refused" << std::endl;
+        return kScriptError;
+    };
+    for (std::string line; !m_quit && ReadLine(script, line, budget, over);) {
         ++lineNumber;
         try {
             RunLine(line);
@@ -703,11 +735,12 @@ int ScriptConsole::Run(std::istream& script, const std::string& name) {
             return failure.status;
         }
     }
+    if (over) return refuse();
     // The game quitting on its own ends the run; a script with commands left after that point
     // would otherwise pass without running them.
     if (m_quit && !m_quitCommanded) {
         const int quitLine = lineNumber;
-        for (std::string line; std::getline(script, line);) {
+        for (std::string line; ReadLine(script, line, budget, over);) {
             ++lineNumber;
             std::vector<std::string> tokens;
             try {
@@ -720,6 +753,7 @@ int ScriptConsole::Run(std::istream& script, const std::string& name) {
                   << " and the rest of the script did not run" << std::endl;
             return kScriptError;
         }
+        if (over) return refuse();
     }
     return kOk;
 }

@@ -16,6 +16,7 @@
 // A failed expectation prints "FILE:LINE: expected ..., found ..." and ends the run with status 1;
 // a script error (unknown command, bad selector, bad number) prints "FILE:LINE: ..." and ends it
 // with status 2; a script that runs to its end exits 0.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -41,8 +42,12 @@ class ScriptConsole {
 
     ScriptConsole(Runtime& runtime, std::ostream& out, std::ostream& err);
 
+    // The most a script may hold: a longer one (or an endless stream, /dev/zero) is refused with a script
+    // error once that much has been read.
+    static constexpr std::size_t kScriptLimit = 16u << 20;
+
     // Runs a whole script; `name` is used in messages ("-" for standard input).
-    int Run(std::istream& script, const std::string& name);
+    int Run(std::istream& script, const std::string& name, std::size_t limit = kScriptLimit);
     // Runs one line (tests use this); throws Failure.
     void RunLine(const std::string& line);
 

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DiskSpace.h"
 
 namespace engine {
 
@@ -342,7 +343,16 @@ bool Preferences::MoveCorruptFileAside(const std::string& fault) {
     return true;
 }
 
+// A disk found full (ENOSPC, EDQUOT) makes whatever can give room back (the raster cache) do so, once, and
+// the progress is written again (see ReportWriteFailureOnce).
 bool Preferences::Write() {
+    m_askedForRoom = m_roomMade = false;
+    bool written = WriteOnce();
+    if (!written && m_roomMade) written = WriteOnce();
+    return written;
+}
+
+bool Preferences::WriteOnce() {
     // Not a file: reported when it was found, and never written.
     if (m_refused) return false;
     // Writing over a broken file would destroy it; it was reported when it was found.
@@ -371,6 +381,10 @@ bool Preferences::Write() {
 }
 
 void Preferences::ReportWriteFailureOnce(const FileFailure& failure) {
+    if ((failure.error == ENOSPC || failure.error == EDQUOT) && !m_askedForRoom) {
+        m_askedForRoom = true;
+        if ((m_roomMade = ReleaseDiskSpace() > 0)) return;  // Write tries again at once
+    }
     const std::string kind = failure.Describe();
     if (!m_reportedWriteFailures.insert(kind).second) return;
     LogMessage(Concat("could not save the preferences to ", m_file.string(), " (could not ", kind,

@@ -78,6 +78,7 @@ class Preferences {
     bool RefuseIfNotAFile(mode_t mode);
     void Load();
     bool Write();
+    bool WriteOnce();
     bool MoveCorruptFileAside(const std::string& fault);
     void ReportWriteFailureOnce(const FileFailure& failure);
     void ReportBadKeyOnce(std::string_view key, std::string_view operation) const;
@@ -92,6 +93,7 @@ class Preferences {
     // A broken file that could not be moved aside: we must not write over it.
     bool m_corruptFileInPlace = false;
     std::set<std::string> m_reportedWriteFailures;
+    bool m_askedForRoom = false, m_roomMade = false;  // during one Write: see Write
     mutable std::set<std::string, std::less<>> m_reportedBadKeys;
 };
 

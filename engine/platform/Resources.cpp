@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -49,7 +48,8 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view name) co
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error) const {
+std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error,
+                                               std::size_t maxBytes) const {
     auto fail = [&](const std::string& why) -> std::optional<std::string> {
         if (error) *error = why;
         return std::nullopt;
@@ -83,13 +83,26 @@ std::optional<std::string> Resources::LoadText(std::string_view name, std::strin
         return fail("resource " + quoted + " could not be opened at " + path->string() + ": " +
                     std::strerror(errno));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto tooLong = [&](std::uintmax_t size) {
+        return fail("resource " + quoted + " at " + path->string() + " is " + std::to_string(size) +
+                    " bytes long, more than the " + std::to_string(maxBytes) + " it may be; it is not read");
+    };
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(*path, sizeError); !sizeError && size > maxBytes)
+        return tooLong(size);
+    // Read in pieces, so a file that grows while it is read still stops at the limit.
+    std::string text;
+    char piece[64 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        if (static_cast<std::size_t>(in.gcount()) > maxBytes - text.size())
+            return tooLong(text.size() + static_cast<std::size_t>(in.gcount()));
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return fail("resource " + quoted + " could not be read from " + path->string() + ": " +
                     std::strerror(errno));
     }
-    return std::move(text).str();
+    return text;
 }
 
 std::filesystem::path Resources::DefaultAssetsDir() {

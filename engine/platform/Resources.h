@@ -1,5 +1,7 @@
 #pragma once
 // Text resources packaged with the game, found by name in the assets folder.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +20,10 @@ class Resources {
     std::optional<std::filesystem::path> Locate(std::string_view name) const;
 
     // The whole text of a resource. On failure returns nothing and, when asked, says why in words a
-    // person can act on (naming the resource and the folder searched).
-    std::optional<std::string> LoadText(std::string_view name, std::string* error = nullptr) const;
+    // person can act on (naming the resource and the folder searched). A resource longer than `maxBytes`
+    // is refused before it is read.
+    std::optional<std::string> LoadText(std::string_view name, std::string* error = nullptr,
+                                        std::size_t maxBytes = SIZE_MAX) const;
 
     // Where the assets folder is when none is given: next to the executable, else the install prefix.
     static std::filesystem::path DefaultAssetsDir();

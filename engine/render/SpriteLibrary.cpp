@@ -115,26 +115,8 @@ std::optional<std::string> RootSvgTag(std::string_view text) {
     return std::nullopt;
 }
 
-// The declared size of an SVG document, or an explanation of why it has none. Only the root's start tag
-// says it, so only that is parsed when it can be found; a document that opens otherwise is parsed whole.
-std::optional<Vec2> ReadNativeSize(const std::filesystem::path& file, std::string& problem) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed;
-    std::optional<std::string> tag;
-    if (std::ifstream in(file, std::ios::binary); in) {
-        char head[4096];  // a start tag further in than this is parsed with its document
-        in.read(head, sizeof head);
-        tag = RootSvgTag(std::string_view(head, static_cast<std::size_t>(in.gcount())));
-    }
-    if (tag) parsed = document.load_buffer(tag->data(), tag->size());
-    if (!tag || !parsed) parsed = document.load_file(file.c_str());
-    if (!parsed) {
-        std::error_code ec;
-        problem = std::filesystem::exists(file, ec)
-                      ? Concat("is not readable SVG (", parsed.description(), ")")
-                      : "is missing";
-        return std::nullopt;
-    }
+// The size the <svg> element of a parsed document declares, or why it declares none.
+std::optional<Vec2> DeclaredSize(const pugi::xml_document& document, std::string& problem) {
     const pugi::xml_node svg = document.child("svg");
     if (!svg) {
         problem = "has no <svg> element";
@@ -154,7 +136,46 @@ std::optional<Vec2> ReadNativeSize(const std::filesystem::path& file, std::strin
     return std::nullopt;
 }
 
+// A start tag further in than this is parsed with its document.
+constexpr std::size_t kHeadBytes = 4096;
+
+// The declared size of an SVG file, or an explanation of why it has none. Only the root's start tag says
+// it, so only that is parsed when it can be found; a document that opens otherwise is parsed whole.
+std::optional<Vec2> ReadNativeSize(const std::filesystem::path& file, std::string& problem) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed;
+    std::optional<std::string> tag;
+    if (std::ifstream in(file, std::ios::binary); in) {
+        char head[kHeadBytes];
+        in.read(head, sizeof head);
+        tag = RootSvgTag(std::string_view(head, static_cast<std::size_t>(in.gcount())));
+    }
+    if (tag) parsed = document.load_buffer(tag->data(), tag->size());
+    if (!tag || !parsed) parsed = document.load_file(file.c_str());
+    if (!parsed) {
+        std::error_code ec;
+        problem = std::filesystem::exists(file, ec)
+                      ? Concat("is not readable SVG (", parsed.description(), ")")
+                      : "is missing";
+        return std::nullopt;
+    }
+    return DeclaredSize(document, problem);
+}
+
 }  // namespace
+
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg, std::string& problem) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed;
+    const std::optional<std::string> tag = RootSvgTag(svg.substr(0, kHeadBytes));
+    if (tag) parsed = document.load_buffer(tag->data(), tag->size());
+    if (!tag || !parsed) parsed = document.load_buffer(svg.data(), svg.size());
+    if (!parsed) {
+        problem = Concat("is not readable SVG (", parsed.description(), ")");
+        return std::nullopt;
+    }
+    return DeclaredSize(document, problem);
+}
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path assetsDir) : m_assetsDir(std::move(assetsDir)) {}
 

@@ -5,12 +5,17 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/render/DrawList.h"
 
 namespace engine {
+
+// The size an SVG document declares (width and height, or its viewBox) in pixels, as the sprite library
+// reads it from a file; nothing, and why in `problem`, when it declares none or is not SVG.
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg, std::string& problem);
 
 class SpriteLibrary {
   public:

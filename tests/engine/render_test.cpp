@@ -3,6 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,16 +16,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/backend/sdl/HeadlessSurface.h"
+#include "engine/backend/sdl/RasterCache.h"
 #include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DiskSpace.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/TextLayout.h"
 
@@ -86,6 +95,9 @@ class RenderTest : public ::testing::Test {
             "sprites/halves.svg",  // red left half, green right half
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
             R"(<rect width="10" height="10" fill="#ff0000"/><rect x="10" width="10" height="10" fill="#00ff00"/></svg>)");
+        Write("sprites/holed.svg",  // red left half, a hole on the right
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+              R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
         Write("sprites/broken.svg", "this is no picture");
     }
     static void TearDownTestSuite() { fs::remove_all(assetsDir); }
@@ -97,6 +109,7 @@ class RenderTest : public ::testing::Test {
     static inline fs::path assetsDir;
     static inline const Sprite white{"sprites/white.svg", {10, 10}};
     static inline const Sprite halves{"sprites/halves.svg", {20, 10}};
+    static inline const Sprite holed{"sprites/holed.svg", {20, 10}};
 };
 
 DrawItem Item(DrawKind kind, PixelRect rect, Color color) {
@@ -725,7 +738,8 @@ struct RasterCacheFolder {
     }
     ~RasterCacheFolder() {
         engine::sdl::SdlDrawer::SetRasterCache({});
-        fs::remove_all(path);
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
     }
     std::vector<fs::path> Files() const {
         std::vector<fs::path> files;
@@ -736,9 +750,47 @@ struct RasterCacheFolder {
     fs::path path;
 };
 
-TEST_F(RenderTest, RastersKeptOnDiskAreReadBackAndABrokenOneIsMadeAgain) {
-    const RasterCacheFolder cache(fs::temp_directory_path() /
-                                  ("snailbrain_raster_cache_test_" + std::to_string(getpid())));
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A file's size and a hash of its bytes, or the kind of what is there (a link, a FIFO, a device).
+std::string Describe(const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (!fs::is_regular_file(status)) return "kind " + std::to_string(static_cast<int>(status.type()));
+    const std::string bytes = ReadAll(path);
+    return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
+}
+
+// A small tmpfs at `folder`, where the test may mount one (root, and not in the browser build).
+bool MountTmpfs(const fs::path& folder, const char* size) {
+#if defined(__EMSCRIPTEN__)
+    (void)folder, (void)size;
+    return false;
+#else
+    return geteuid() == 0 && mount("tmpfs", folder.c_str(), "tmpfs", 0, size) == 0;
+#endif
+}
+
+void Unmount(const fs::path& folder) {
+#if !defined(__EMSCRIPTEN__)
+    umount(folder.c_str());
+#else
+    (void)folder;
+#endif
+}
+
+fs::path TestFolder(const std::string& what) {
+    return fs::temp_directory_path() / ("snailbrain_" + what + "_" + std::to_string(getpid()));
+}
+
+TEST_F(RenderTest, RastersKeptOnDiskAreReadBackAndDrawTheSameFrame) {
+    const RasterCacheFolder cache(TestFolder("raster_cache_test"));
     // A fractional size: the raster is brought to the size the software renderer places it at.
     const DrawList list = ListOf({SpriteItem(halves, {3.4f, 5, 40.6f, 20.3f})});
     std::vector<Rgba> drawn;
@@ -749,32 +801,175 @@ TEST_F(RenderTest, RastersKeptOnDiskAreReadBackAndABrokenOneIsMadeAgain) {
     }
     const std::vector<fs::path> files = cache.Files();
     ASSERT_EQ(files.size(), 1u);
-    const auto whole = fs::file_size(files[0]);
-    EXPECT_EQ(whole, 16u + 40 * 20 * 4) << "a header and the 40 x 20 pixels the renderer copies one to one";
-
+    EXPECT_EQ(fs::file_size(files[0]), 24u + 40 * 20 * 4)
+        << "a header and the 40 x 20 pixels the renderer copies one to one";
+    const std::string written = ReadAll(files[0]);
     {
         HeadlessSurface second(64, 48, assetsDir);
         second.Draw(list);
         EXPECT_EQ(AllPixels(second), drawn) << "the raster read back draws the same frame";
     }
-    {  // what the file holds is what is drawn: paint its pixels blue
-        std::fstream file(files[0], std::ios::binary | std::ios::in | std::ios::out);
-        file.seekp(16);
-        const std::uint32_t blue = 0xFF0000FF;
-        for (int i = 0; i < 40 * 20; ++i) file.write(reinterpret_cast<const char*>(&blue), sizeof blue);
+    EXPECT_EQ(ReadAll(files[0]), written) << "and is kept as it was";
+}
+
+// What can be found in a raster's place instead of the file the cache wrote, or what can stop it writing
+// one. Whatever it is, the frame is the one a clean cache draws, and nothing that is not the cache's own is
+// touched: a FIFO, a device or a link stays what it is, and the files outside the folder (a user's folder
+// that a link inside points to) keep their bytes. A broken file of its own is made again, whole.
+TEST_F(RenderTest, TheRasterCacheTrustsNothingItReads) {
+    const fs::path base = TestFolder("raster_trust_test");
+    fs::remove_all(base);
+    fs::create_directories(base);
+    const DrawList list = ListOf({SpriteItem(holed, {4, 4, 40, 20})});
+    const DrawList other = ListOf({SpriteItem(halves, {4, 4, 40, 20})});
+    std::vector<Rgba> clean;
+    fs::path relative;          // the raster's file, from the cache folder
+    std::string good, another;  // its bytes, and those of another raster of the same size
+    {
+        const RasterCacheFolder cache(base / "clean");
+        HeadlessSurface surface(64, 48, assetsDir);
+        surface.Draw(list);
+        clean = AllPixels(surface);
+        ASSERT_EQ(cache.Files().size(), 1u);
+        relative = fs::relative(cache.Files()[0], cache.path);
+        good = ReadAll(cache.Files()[0]);
+        surface.Draw(other);
     }
     {
-        HeadlessSurface third(64, 48, assetsDir);
-        third.Draw(list);
-        EXPECT_EQ(Bytes(third.ReadPixel(20, 15)), (Rgba{0, 0, 255, 255}));
+        const RasterCacheFolder cache(base / "other");
+        HeadlessSurface surface(64, 48, assetsDir);
+        surface.Draw(other);
+        ASSERT_EQ(cache.Files().size(), 1u);
+        another = ReadAll(cache.Files()[0]);
     }
-    fs::resize_file(files[0], whole / 2);  // cut short, as by a crash while it was written
-    {
-        HeadlessSurface fourth(64, 48, assetsDir);
-        fourth.Draw(list);
-        EXPECT_EQ(AllPixels(fourth), drawn) << "a broken file is rasterised again";
+    ASSERT_EQ(good.size(), another.size());
+
+    const auto patched = [&](std::size_t at, const std::string& bytes) {
+        std::string copy = good;
+        copy.replace(at, bytes.size(), bytes);
+        return copy;
+    };
+    struct rlimit fileLimit {};
+    getrlimit(RLIMIT_FSIZE, &fileLimit);
+    struct Case {
+        const char* what;
+        // Puts it in place of `file` (in `folder`), with the user's folder `user` beside; false when it
+        // cannot be done here.
+        std::function<bool(const fs::path& folder, const fs::path& file, const fs::path& user)> plant;
+        enum Then { kRemade, kLeftAlone, kNotKept } then;
+        std::function<void(const fs::path& folder)> undo = nullptr;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](auto&, auto& file, auto&) { return mkfifo(file.c_str(), 0600) == 0; },
+         Case::kLeftAlone},
+        {"a device",
+         [](auto&, auto& file, auto&) {
+             return mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // /dev/null's numbers
+         },
+         Case::kLeftAlone},
+        {"a link to a user's file holding another raster",
+         [&](auto&, auto& file, auto& user) {
+             WriteAll(user / "holiday.raster", another);
+             fs::create_symlink(user / "holiday.raster", file);
+             return true;
+         },
+         Case::kLeftAlone},
+        {"its subfolder a link to a user's folder with a file of its name",
+         [&](auto& folder, auto& file, auto& user) {
+             WriteAll(user / file.filename(), another);
+             fs::remove(folder / relative.parent_path());
+             fs::create_symlink(user, folder / relative.parent_path());
+             return true;
+         },
+         Case::kLeftAlone},
+        {"another raster's file under its name",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, another);
+             return true;
+         },
+         Case::kRemade},
+        {"pixels zeroed behind a whole header",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, patched(24 + 400, std::string(1600, '\0')));
+             return true;
+         },
+         Case::kRemade},
+        {"the opaque flag set on a picture with a hole",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, patched(12, std::string("\1", 1)));
+             return true;
+         },
+         Case::kRemade},
+        {"a file cut short",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, good.substr(0, good.size() / 2));
+             return true;
+         },
+         Case::kRemade},
+        {"a file of the last version",
+         [&](auto&, auto& file, auto&) {
+             WriteAll(file, patched(0, "SBR1"));
+             return true;
+         },
+         Case::kRemade},
+        {"a file-size limit (SIGXFSZ)",
+         [&](auto&, auto&, auto&) {
+             struct rlimit small = fileLimit;
+             small.rlim_cur = 1024;  // less than the raster's 3 KB
+             return setrlimit(RLIMIT_FSIZE, &small) == 0;
+         },
+         Case::kNotKept, [&](auto&) { setrlimit(RLIMIT_FSIZE, &fileLimit); }},
+        {"a full disk (a small tmpfs, filled by a user's file)",
+         [&](auto& folder, auto&, auto&) {
+             if (!MountTmpfs(folder, "size=64k")) return false;
+             std::ofstream fill(folder / "user-film.mkv", std::ios::binary);
+             const std::string block(4096, 'x');
+             while (fill.write(block.data(), block.size()) && fill.flush()) {
+             }
+             fs::remove(folder / relative.parent_path());
+             return true;
+         },
+         Case::kNotKept, [](auto& folder) { Unmount(folder); }},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = base / ("case" + std::to_string(++index)),
+                       user = base / ("user" + std::to_string(index));
+        fs::create_directories(folder / relative.parent_path());
+        fs::create_directories(user);
+        WriteAll(user / "letter.txt", "not the cache's");
+        const fs::path file = folder / relative;
+        if (!c.plant(folder, file, user)) {
+            std::cout << "[  SKIPPED ] " << c.what << ": cannot be set up here\n";
+            if (c.undo) c.undo(folder);
+            continue;
+        }
+        // What is not the cache's, with its bytes (a file), or its kind (a link, a FIFO, a device).
+        std::map<fs::path, std::string> before;
+        for (const fs::path& root : {folder, user})
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                if (entry.path() == file && c.then != Case::kLeftAlone) continue;
+                before[entry.path()] = Describe(entry.path());
+            }
+        {
+            engine::sdl::SdlDrawer::SetRasterCache(folder);
+            HeadlessSurface surface(64, 48, assetsDir);
+            surface.Draw(list);
+            engine::sdl::SdlDrawer::SetRasterCache({});
+            EXPECT_EQ(AllPixels(surface), clean);
+        }
+        for (const auto& [path, was] : before)
+            EXPECT_EQ(Describe(path), was) << path << " is not the cache's and must be left as it was";
+        if (c.then == Case::kRemade) {
+            EXPECT_TRUE(ReadAll(file) == good) << "made again, whole";
+        } else {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                EXPECT_TRUE(before.contains(entry.path())) << entry.path() << " was written";
+        }
+        if (c.undo) c.undo(folder);
     }
-    EXPECT_EQ(fs::file_size(files[0]), whole) << "and written whole";
+    fs::remove_all(base);
 }
 
 TEST(RasterCacheName, FollowsTheBytesAndBothSizes) {
@@ -805,23 +1000,119 @@ TEST(RasterCacheName, FollowsTheBytesAndBothSizes) {
     }
 }
 
-TEST(RasterCachePrune, TheFilesUsedLongestAgoGoOnceTheFolderIsOverItsSize) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("snailbrain_raster_prune_test_" + std::to_string(getpid()));
-    fs::create_directories(dir / "ab");
-    const auto now = fs::file_time_type::clock::now();
-    for (int i = 0; i < 8; ++i) {  // eight files of 100 bytes, file 0 used longest ago
-        const fs::path file = dir / "ab" / ("r" + std::to_string(i) + ".raster");
-        std::ofstream(file) << std::string(100, 'x');
-        fs::last_write_time(file, now - std::chrono::minutes(10 - i));
-    }
-    engine::sdl::PruneRasterCache(dir, 800);
-    EXPECT_TRUE(fs::exists(dir / "ab" / "r0.raster")) << "within its size, nothing goes";
-    engine::sdl::PruneRasterCache(dir, 400);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(fs::exists(dir / "ab" / ("r" + std::to_string(i) + ".raster")), i >= 5)
-            << i << ": over 400 bytes, the oldest go until 300 are left";
+// Pruning goes by the cache's own names: whatever else is in the folder (a user's files, a link out of
+// it, a file of another program) stays, however old; a temporary file goes only once it is stale.
+TEST(RasterCachePrune, TheFilesUsedLongestAgoGoAndOnlyTheCachesOwn) {
+    const fs::path dir = TestFolder("raster_prune_test"), outside = TestFolder("raster_prune_outside");
     fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::create_directories(outside);
+    const auto now = fs::file_time_type::clock::now();
+    const auto put = [&](const fs::path& file, int minutesAgo) {
+        fs::create_directories(file.parent_path());
+        WriteAll(file, std::string(100, 'x'));
+        fs::last_write_time(file, now - std::chrono::minutes(minutesAgo));
+    };
+    engine::sdl::RasterCache cache(dir, {.bytes = 1 << 20, .keepFree = 0});
+    std::vector<fs::path> rasters;
+    for (int i = 0; i < 8; ++i) {  // eight rasters of 100 bytes, raster 0 used longest ago
+        rasters.push_back(cache.PathOf(engine::sdl::RasterCache::FileName(0xab00 + i, 10, 10, 10, 10)));
+        put(rasters.back(), 100 - i);
+    }
+    const fs::path stalePart = rasters[0].string() + ".tmp-123-Ab12Cd",
+                   freshPart = rasters[1].string() + ".tmp-123-Ef34Gh";
+    put(stalePart, 60);
+    put(freshPart, 0);
+    const std::vector<fs::path> others = {dir / "notes.txt", dir / "00" / "photo.jpg",
+                                          dir / "00" / "0000000000000000-1x1-1x1-1.2.3.raster.bak",
+                                          outside / "00" / "0000000000000000-1x1-1x1-1.2.3.raster"};
+    for (const fs::path& file : others) put(file, 1000);
+    fs::create_symlink(outside / "00", dir / "11");  // a subfolder's name, a link out of the folder
+
+    cache.Prune(900);
+    EXPECT_TRUE(fs::exists(rasters[0])) << "within its size, nothing goes";
+    EXPECT_FALSE(fs::exists(stalePart)) << "a temporary file left by a game that stopped goes";
+    EXPECT_TRUE(fs::exists(freshPart)) << "one being written by a running game stays";
+    cache.Prune(400);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(fs::exists(rasters[i]), i >= 5)
+            << i << ": over 400 bytes, the oldest go until 300 are left";
+    cache.Clear();
+    for (const fs::path& raster : rasters) EXPECT_FALSE(fs::exists(raster));
+    for (const fs::path& file : others)
+        EXPECT_EQ(ReadAll(file), std::string(100, 'x')) << file << " is not the cache's";
+    fs::remove_all(dir);
+    fs::remove_all(outside);
+}
+
+// The folder is kept within its size as rasters are written, not only when the game starts, and no raster
+// is written that would leave the file system nearly full.
+TEST(RasterCacheLimits, TheFolderStaysWithinItsSizeAsItIsWritten) {
+    const fs::path dir = TestFolder("raster_limit_test");
+    fs::remove_all(dir);
+    engine::sdl::RasterCache cache(dir, {.bytes = 10'000, .keepFree = 0});
+    const std::vector<std::uint32_t> pixels(16 * 16, 0xFF336699);  // 1,048 bytes a file
+    const auto folderBytes = [&] {
+        std::uintmax_t total = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            if (entry.is_regular_file()) total += entry.file_size();
+        return total;
+    };
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(cache.Store(engine::sdl::RasterCache::FileName(i, 16, 16, 16, 16), pixels.data(), 64, 16,
+                                16, true));
+        EXPECT_LE(folderBytes(), 10'000u) << "after raster " << i;
+    }
+    EXPECT_GE(folderBytes(), 7'000u) << "pruned to three quarters, not emptied";
+
+    const engine::sdl::RasterCache full(dir, {.bytes = 10'000, .keepFree = UINTMAX_MAX / 2});
+    EXPECT_FALSE(const_cast<engine::sdl::RasterCache&>(full).Store(
+        engine::sdl::RasterCache::FileName(99, 16, 16, 16, 16), pixels.data(), 64, 16, 16, true))
+        << "no raster when the disk would be left with less than the room kept free";
+    fs::remove_all(dir);
+}
+
+// On a small file system (a tmpfs, where the test may mount one): the cache stops writing while room is
+// left, and when something else then fills the disk, the player's progress is still saved: the failed
+// write asks the cache for room, which gives its files back, and writes again.
+TEST(RasterCacheLimits, ProgressIsSavedOnADiskTheCacheHadFilled) {
+    const fs::path disk = TestFolder("raster_full_disk_test");
+    fs::create_directories(disk);
+    if (!MountTmpfs(disk, "size=1m")) {
+        fs::remove_all(disk);
+        GTEST_SKIP() << "needs to mount a small tmpfs (root)";
+    }
+    const auto cache = std::make_shared<engine::sdl::RasterCache>(
+        disk / "rasters", engine::sdl::RasterCache::Limits{.bytes = 1 << 30, .keepFree = 128 << 10});
+    engine::OfferDiskSpace([weak = std::weak_ptr(cache)]() -> std::uintmax_t {
+        const auto alive = weak.lock();
+        return alive ? alive->Clear() : 0;
+    });
+    const std::vector<std::uint32_t> pixels(64 * 64, 0xFF996633);  // 16 KB a file
+    int kept = 0;
+    while (kept < 100 && cache->Store(engine::sdl::RasterCache::FileName(kept, 64, 64, 64, 64), pixels.data(),
+                                      256, 64, 64, true))
+        ++kept;
+    struct statvfs room {};
+    ASSERT_EQ(statvfs(disk.c_str(), &room), 0);
+    EXPECT_GT(kept, 20) << "rasters are kept while there is room";
+    EXPECT_GE(room.f_bavail * room.f_frsize, 128u << 10) << "and stop while the room kept free is left";
+
+    {  // someone else's file takes the rest
+        std::ofstream fill(disk / "film.mkv", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), block.size()) && fill.flush()) {
+        }
+    }
+    const auto film = fs::file_size(disk / "film.mkv");
+    {
+        engine::Preferences prefs(disk / "prefs" / "preferences.txt");
+        EXPECT_TRUE(prefs.SetInt("vok_checkpoint", 41)) << "the progress is written once the cache gave room";
+    }
+    EXPECT_EQ(engine::Preferences(disk / "prefs" / "preferences.txt").GetInt("vok_checkpoint"), 41);
+    EXPECT_EQ(fs::file_size(disk / "film.mkv"), film) << "the other file is left alone";
+    Unmount(disk);
+    fs::remove_all(disk);
 }
 
 }  // namespace

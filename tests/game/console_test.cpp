@@ -66,6 +66,25 @@ TEST(Console, ARunStopsAtTheFirstFailureWithItsLineAndStatus) {
     }
 }
 
+// A script is read up to its limit: one that fits runs whole, its last line with or without an end of
+// line; one byte more is refused where it passes, after the lines before it ran.
+TEST(Console, AScriptIsReadUpToItsLimitAndRefusedBeyondIt) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const std::size_t limit = 19;
+    for (const Case& c : {Case{"wait 0.1\n\nframes 1", 0, ""}, Case{"wait 0.1\nframes 1\n\n", 0, ""},
+                          Case{"wait 0.1\nframes 123\n", 2, "t:2: the script goes on past 19 bytes"},
+                          Case{"frames 1\nexpect MainMenu", 2, "t:2: the script goes on past 19 bytes"}}) {
+        GameHarness h;
+        std::istringstream script(c.script);
+        EXPECT_EQ(h.console->Run(script, "t", limit), c.status) << c.script;
+        EXPECT_NE(h.err.str().find(c.message), std::string::npos) << h.err.str();
+    }
+}
+
 TEST(Console, PrintDescribesAnObjectAsBugReportsQuoteIt) {
     GameHarness h;
     h.StartGame();

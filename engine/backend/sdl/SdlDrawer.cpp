@@ -344,7 +344,13 @@ struct SdlDrawer::Impl {
                 maxTextureHeight = std::min(maxTextureHeight, info.max_texture_height);
         }
         CreateWhitePixel();
-        workers = std::make_unique<RasterWorkers>(RasterThreads(), RasterCacheFolder());
+        std::shared_ptr<RasterCache> cache;
+        if (const std::filesystem::path folder = RasterCacheFolder(); !folder.empty()) {
+            cache = RasterCache::For(folder);
+            int width = 0, height = 0;  // the folder's limit follows the largest window of the run
+            if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) cache->FitWindow(width, height);
+        }
+        workers = std::make_unique<RasterWorkers>(RasterThreads(), std::move(cache));
         if (const char* file = std::getenv(DrawTimesVariable().c_str()); file && *file)
             drawTimes = std::fopen(file, "a");
     }
@@ -495,12 +501,11 @@ struct SdlDrawer::Impl {
     // The software renderer's textures are plain memory: a raster kept on disk is read straight into one,
     // with no surface between (a background is 3.7 MB that would be written, copied and let go).
     CachedTexture* TextureFromDisk(const render::Sprite& sprite, const SpriteSize& size) {
-        if (!softwareRenderer || workers->cacheDir().empty() || brokenSprites.contains(sprite.path))
-            return nullptr;
+        if (!softwareRenderer || !workers->cache() || brokenSprites.contains(sprite.path)) return nullptr;
         std::shared_ptr<const std::string> source = SvgSource(sprite.path);
         if (!source) return nullptr;
         const RasterRequest request = RequestFor(sprite, size, std::move(source));
-        RasterFile file(RasterCacheFile(workers->cacheDir(), request), request);
+        RasterFile file(*workers->cache(), RasterCacheName(request), size.width, size.height);
         if (!file.ok()) return nullptr;
         SDL_Texture* texture =
             SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
@@ -512,7 +517,7 @@ struct SdlDrawer::Impl {
         }
         const bool read = file.ReadPixels(pixels, pitch);
         SDL_UnlockTexture(texture);
-        if (!read) {  // cut short: rasterised again, and written whole
+        if (!read) {  // broken (deleted by the reader): rasterised again, and written whole
             SDL_DestroyTexture(texture);
             return nullptr;
         }
@@ -1016,6 +1021,7 @@ struct SdlDrawer::Impl {
         stretchedThisFrame = false;
         targetRect = {};
         SDL_GetRendererOutputSize(renderer, &targetRect.w, &targetRect.h);
+        if (RasterCache* cache = workers->cache()) cache->FitWindow(targetRect.w, targetRect.h);
         const int rasterLimit = 2 * std::max({targetRect.w, targetRect.h, 128});
         maxRasterWidth = std::min(maxTextureWidth, rasterLimit);
         maxRasterHeight = std::min(maxTextureHeight, rasterLimit);

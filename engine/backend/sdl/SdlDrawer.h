@@ -40,7 +40,7 @@ class SdlDrawer {
     void Draw(const render::DrawList& list);
 
     // Where drawers made from now on keep their sprites' rasters on disk, to read them back on later starts
-    // instead of rasterising again (sdl::DefaultRasterCacheDir() is the user's); empty, the default, keeps
+    // instead of rasterising again (sdl::RasterCache::DefaultDir() is the user's); empty, the default, keeps
     // none. The pixels drawn are the same either way.
     static void SetRasterCache(std::filesystem::path folder);
 

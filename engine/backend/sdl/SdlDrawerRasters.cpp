@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace engine::sdl {
@@ -17,13 +15,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;  // the drawer's texture format
-constexpr char kMagic[4] = {'S', 'B', 'R', '1'};
-
-struct FileHeader {
-    char magic[4];
-    std::uint32_t width, height, opaque;
-};
-
 bool IsOpaque(const SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
@@ -69,47 +60,17 @@ SDL_Surface* Stretched(SDL_Surface* surface, int width, int height) {
     return exact;
 }
 
-SDL_Surface* ReadCached(const std::filesystem::path& file, const RasterRequest& request, bool& opaque) {
-    RasterFile cached(file, request);
+SDL_Surface* ReadCached(RasterCache& cache, const RasterRequest& request, bool& opaque) {
+    RasterFile cached(cache, RasterCacheName(request), request.width, request.height);
     if (!cached.ok()) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, request.width, request.height, 32, kFormat);
     if (!surface) return nullptr;
     if (!cached.ReadPixels(surface->pixels, surface->pitch)) {
-        SDL_FreeSurface(surface);  // cut short: rasterised again and written whole
+        SDL_FreeSurface(surface);  // broken: deleted, rasterised again and written whole
         return nullptr;
     }
     opaque = cached.opaque();
     return surface;
-}
-
-// Written beside its place and renamed into it, so a reader finds a whole file or none.
-void WriteCached(const std::filesystem::path& file, const SDL_Surface* surface, bool opaque) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return;
-    const std::filesystem::path part =
-        file.string() + ".part" + std::to_string(static_cast<long>(getpid())) + "-" +
-        std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000);
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        FileHeader header{};
-        std::memcpy(header.magic, kMagic, sizeof kMagic);
-        header.width = static_cast<std::uint32_t>(surface->w);
-        header.height = static_cast<std::uint32_t>(surface->h);
-        header.opaque = opaque ? 1 : 0;
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (int y = 0; y < surface->h; ++y)
-            out.write(
-                static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                static_cast<std::streamsize>(surface->w) * 4);
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(part, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) std::filesystem::remove(part, ec);
 }
 
 std::uint64_t Fnv1a(std::string_view bytes) {
@@ -120,84 +81,15 @@ std::uint64_t Fnv1a(std::string_view bytes) {
 
 }  // namespace
 
-std::filesystem::path RasterCacheFile(const std::filesystem::path& dir, const RasterRequest& request) {
-    const std::string name = RasterCacheName(request);
-    return dir / name.substr(0, 2) / name;
-}
-
-RasterFile::RasterFile(const std::filesystem::path& file, const RasterRequest& request)
-    : m_file(file), m_in(file, std::ios::binary), m_width(request.width), m_height(request.height) {
-    FileHeader header{};
-    m_ok = m_in && m_in.read(reinterpret_cast<char*>(&header), sizeof header) &&
-           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
-           header.width == static_cast<std::uint32_t>(request.width) &&
-           header.height == static_cast<std::uint32_t>(request.height);
-    m_opaque = header.opaque != 0;
-}
-
-bool RasterFile::ReadPixels(void* pixels, int pitch) {
-    if (!m_ok) return false;
-    const auto rowBytes = static_cast<std::streamsize>(m_width) * 4;
-    for (int y = 0; y < m_height; ++y) {
-        if (!m_in.read(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, rowBytes))
-            return false;
-    }
-    std::error_code ec;  // read now: among the last to go when the folder is pruned
-    std::filesystem::last_write_time(m_file, std::filesystem::file_time_type::clock::now(), ec);
-    return true;
-}
-
-// Oldest written (or read) first, down to three quarters of the limit, once the folder holds more.
-void PruneRasterCache(const std::filesystem::path& dir, std::uintmax_t limit) {
-    struct File {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size;
-        std::filesystem::path path;
-    };
-    std::vector<File> files;
-    std::uintmax_t total = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError)) continue;
-        File file{it->last_write_time(fileError), it->file_size(fileError), it->path()};
-        if (fileError) continue;
-        total += file.size;
-        files.push_back(std::move(file));
-    }
-    if (total <= limit) return;
-    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time < b.time; });
-    for (const File& file : files) {
-        if (total <= limit / 4 * 3) break;
-        if (std::filesystem::remove(file.path, ec)) total -= file.size;
-    }
-}
-
 std::string RasterCacheName(const RasterRequest& request) {
-    const SDL_version* image = IMG_Linked_Version();
-    char name[160];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d-%dx%d-%u.%u.%u.raster",
-                  static_cast<unsigned long long>(Fnv1a(*request.source)), request.rasterWidth,
-                  request.rasterHeight, request.width, request.height, image->major, image->minor,
-                  image->patch);
-    return name;
+    return RasterCache::FileName(Fnv1a(*request.source), request.rasterWidth, request.rasterHeight,
+                                 request.width, request.height);
 }
 
-std::filesystem::path DefaultRasterCacheDir(const std::string& application) {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / application / "rasters";
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/') return std::filesystem::path(home) / ".cache" / application / "rasters";
-    return {};
-}
-
-Raster MakeRaster(const RasterRequest& request, const std::filesystem::path& cacheDir) {
+Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
     Raster result;
-    std::filesystem::path file;
-    if (!cacheDir.empty()) {
-        file = RasterCacheFile(cacheDir, request);
-        if ((result.surface = ReadCached(file, request, result.opaque))) {
+    if (cache) {
+        if ((result.surface = ReadCached(*cache, request, result.opaque))) {
             result.fromDisk = true;
             return result;
         }
@@ -219,8 +111,9 @@ Raster MakeRaster(const RasterRequest& request, const std::filesystem::path& cac
     converted = Stretched(converted, request.width, request.height);
     result.surface = converted;
     result.opaque = IsOpaque(converted);
-    if (!file.empty() && converted->w == request.width && converted->h == request.height)
-        WriteCached(file, converted, result.opaque);
+    if (cache && converted->w == request.width && converted->h == request.height)
+        cache->Store(RasterCacheName(request), converted->pixels, converted->pitch, converted->w,
+                     converted->h, result.opaque);
     return result;
 }
 
@@ -232,11 +125,12 @@ struct RasterWorkers::Job {
     ~Job() { SDL_FreeSurface(raster.surface); }  // a raster no one took
 };
 
-RasterWorkers::RasterWorkers(unsigned threads, std::filesystem::path cacheDir)
-    : m_cacheDir(std::move(cacheDir)) {
-    // The folder is kept to its size once a run, by a worker, before it rasterises anything.
+RasterWorkers::RasterWorkers(unsigned threads, std::shared_ptr<RasterCache> cache)
+    : m_cache(std::move(cache)) {
+    // The folder is brought within its size once a run, by a worker, before it rasterises anything; the
+    // cache keeps it there as it writes.
     static std::atomic<bool> pruned{false};
-    m_pruneDue = !m_cacheDir.empty() && threads > 0 && !pruned.exchange(true);
+    m_pruneDue = m_cache && threads > 0 && !pruned.exchange(true);
     for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
 }
 
@@ -274,7 +168,7 @@ Raster RasterWorkers::Take(const Ticket& ticket) {
         ticket->started = true;
         std::erase(m_queue, ticket);
         lock.unlock();
-        Raster raster = MakeRaster(ticket->request, m_cacheDir);
+        Raster raster = MakeRaster(ticket->request, m_cache.get());
         lock.lock();
         ticket->done = true;
         ticket->raster = std::move(raster);
@@ -293,7 +187,7 @@ void RasterWorkers::Work() {
         if (m_pruneDue) {
             m_pruneDue = false;
             lock.unlock();
-            PruneRasterCache(m_cacheDir, kRasterCacheLimit);
+            m_cache->Prune(m_cache->limits().bytes);
             lock.lock();
             continue;
         }
@@ -301,7 +195,7 @@ void RasterWorkers::Work() {
         m_queue.pop_front();
         job->started = true;
         lock.unlock();
-        Raster raster = MakeRaster(job->request, m_cacheDir);
+        Raster raster = MakeRaster(job->request, m_cache.get());
         lock.lock();
         job->raster = std::move(raster);
         job->done = true;

@@ -1,32 +1,25 @@
 #pragma once
 // The drawer's sprite rasters made away from the main thread: a few worker threads rasterise SVG sources
 // into pixel surfaces, several at once, while the drawer goes on; only the textures are made on the main
-// thread. Each raster may also be kept on disk (a folder of the XDG cache), keyed by the SVG's bytes and
-// the sizes, so a later start reads the pixels instead of rasterising them again. The pixels are the same
-// either way: a raster from disk is the one that was rasterised.
+// thread. Each raster may also be kept on disk (RasterCache), keyed by the SVG's bytes and the sizes, so a
+// later start reads the pixels instead of rasterising them again. The pixels are the same either way: a
+// raster from disk is the one that was rasterised.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/backend/sdl/RasterCache.h"
 #include "engine/core/Math.h"
 
 struct SDL_Surface;
 
 namespace engine::sdl {
-
-// The most the cache folder holds: beyond it, the rasters written or read longest ago go (a background at
-// 1280 x 720 is 3.7 MB).
-inline constexpr std::uintmax_t kRasterCacheLimit = 64u << 20;
-
-// Keeps `dir` within `limit` bytes, the files written or read longest ago going first.
-void PruneRasterCache(const std::filesystem::path& dir, std::uintmax_t limit);
 
 struct RasterRequest {
     std::string path;                             // the sprite's path, for messages
@@ -44,44 +37,19 @@ struct Raster {
     std::string error;  // why there is no surface (the rasteriser's message)
 };
 
-// Rasterises one request on the calling thread, reading and writing the disk cache when `cacheDir` is not
-// empty.
-Raster MakeRaster(const RasterRequest& request, const std::filesystem::path& cacheDir);
+// Rasterises one request on the calling thread, reading and writing the disk cache when there is one.
+Raster MakeRaster(const RasterRequest& request, RasterCache* cache);
 
 // The name of a raster's file in the cache folder: the SVG's bytes, both sizes and the rasteriser's version.
 std::string RasterCacheName(const RasterRequest& request);
-
-// Where that raster's file is kept in the folder `dir`.
-std::filesystem::path RasterCacheFile(const std::filesystem::path& dir, const RasterRequest& request);
-
-// A raster's file in the cache, opened: ok() when its header is whole and of the request's size. Its pixels
-// can then be read straight into a texture's memory, rows `pitch` bytes apart.
-class RasterFile {
-  public:
-    RasterFile(const std::filesystem::path& file, const RasterRequest& request);
-    bool ok() const { return m_ok; }
-    bool opaque() const { return m_opaque; }
-    // False when the file is cut short.
-    bool ReadPixels(void* pixels, int pitch);
-
-  private:
-    std::filesystem::path m_file;
-    std::ifstream m_in;
-    int m_width, m_height;
-    bool m_ok = false, m_opaque = false;
-};
-
-// The application's cache folder of this user: $XDG_CACHE_HOME/APPLICATION/rasters, else
-// ~/.cache/APPLICATION/rasters; empty when neither can be had.
-std::filesystem::path DefaultRasterCacheDir(const std::string& application);
 
 class RasterWorkers {
   public:
     struct Job;
     using Ticket = std::shared_ptr<Job>;
 
-    // `threads` 0 rasterises on the calling thread, in Take.
-    RasterWorkers(unsigned threads, std::filesystem::path cacheDir);
+    // `threads` 0 rasterises on the calling thread, in Take. No `cache`, nothing is kept on disk.
+    RasterWorkers(unsigned threads, std::shared_ptr<RasterCache> cache);
     ~RasterWorkers();  // rasters not yet begun are dropped; those in progress are finished and freed
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -91,13 +59,13 @@ class RasterWorkers {
     Raster Take(const Ticket& ticket);
     bool Ready(const Ticket& ticket) const;
 
-    const std::filesystem::path& cacheDir() const { return m_cacheDir; }
+    RasterCache* cache() const { return m_cache.get(); }
     unsigned threads() const { return static_cast<unsigned>(m_threads.size()); }
 
   private:
     void Work();
 
-    std::filesystem::path m_cacheDir;
+    std::shared_ptr<RasterCache> m_cache;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;  // a job was queued, or the workers must stop
     std::condition_variable m_done;  // a job finished
