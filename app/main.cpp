@@ -22,7 +22,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
-#include "scene/MainScene.h"
 #include "scene/StartGame.h"
 
 namespace {
@@ -132,13 +131,6 @@ CommandLine Parse(int argc, char** argv) {
     return line;
 }
 
-// The game's scene on a runtime, ready for its first frame.
-void StartGame(engine::Runtime& runtime) {
-    XmlController::UseResources(&runtime.resources());
-    main_scene::Register(runtime.scene());
-    runtime.scene().LoadScene(main_scene::kName);
-}
-
 int Run(const CommandLine& line) {
 #if defined(__EMSCRIPTEN__)
     if (!line.runtime.headless) {
@@ -151,14 +143,11 @@ int Run(const CommandLine& line) {
         }
         engine::RuntimeOptions options = line.runtime;
         browser::DefaultOptions(options);
-        auto game = std::make_unique<engine::Runtime>(
-            options, std::make_unique<engine::sdl::SdlBackend>(browser::Fonts()));
-        StartGame(*game);
-        return browser::Run(std::move(game));
+        return browser::Run(StartGame(options, std::make_unique<engine::sdl::SdlBackend>(browser::Fonts())));
     }
 #endif
-    engine::Runtime runtime(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
-    StartGame(runtime);
+    const auto game = StartGame(line.runtime, std::make_unique<engine::sdl::SdlBackend>());
+    engine::Runtime& runtime = *game;
 
     if (line.script) {
         engine::ScriptConsole console(runtime, std::cout, std::cerr);

@@ -17,7 +17,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
-#include "scene/MainScene.h"
 #include "scene/StartGame.h"
 
 namespace {
@@ -29,32 +28,28 @@ void BM_CatalogueLoad(benchmark::State& state) {
     XmlController::UseResources(&resources);
     for (auto _ : state) benchmark::DoNotOptimize(XmlController::LoadLevels().Levels.size());
     state.counters["levels"] = XmlController::LevelsNumber();
-    XmlController::ResetForTests();
+    XmlController::Reset();
 }
 BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMillisecond);
 
 // The game as the executable starts it: services, then "MainScene" built.
-std::unique_ptr<engine::Runtime> StartGame(const std::filesystem::path& preferences) {
+std::unique_ptr<engine::Runtime> StartHeadlessGame(const std::filesystem::path& preferences) {
     engine::RuntimeOptions options = GameOptions();
     options.headless = true;
     options.assetsDir = kAssets;
     options.preferencesFile = preferences;
-    auto runtime = engine::sdl::MakeRuntime(options);
-    XmlController::UseResources(&runtime->resources());
-    main_scene::Register(runtime->scene());
-    runtime->scene().LoadScene(main_scene::kName);
-    return runtime;
+    return StartGame(options, std::make_unique<engine::sdl::SdlBackend>());
 }
 
 // In one process: services, the scene built, one frame run and drawn off screen.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-prefs.txt";
     for (auto _ : state) {
-        const auto runtime = StartGame(prefs);
+        const auto runtime = StartHeadlessGame(prefs);
         runtime->Step(1.0f / 60);
         engine::sdl::HeadlessSurface surface(1280, 720, kAssets);
         surface.Draw(runtime->BuildDrawList());
-        XmlController::ResetForTests();
+        XmlController::Reset();
     }
     std::filesystem::remove(prefs);
 }
@@ -84,7 +79,7 @@ int RunGame(const std::vector<std::string>& args, long* peakKilobytes) {
 // comparison with the last list that decides whether to redraw.
 void BM_StillMenuFrame(benchmark::State& state) {
     const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-still.txt";
-    const auto game = StartGame(prefs);
+    const auto game = StartHeadlessGame(prefs);
     engine::Runtime& runtime = *game;
     for (int i = 0; i < 180; ++i) runtime.Step(1.0f / 60);  // the menu is in and still
     engine::render::DrawList last = runtime.BuildDrawList();
@@ -95,7 +90,7 @@ void BM_StillMenuFrame(benchmark::State& state) {
         if (!(now == last)) ++changed;
     }
     state.counters["changed_frames"] = static_cast<double>(changed);
-    XmlController::ResetForTests();
+    XmlController::Reset();
     std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_StillMenuFrame)->Unit(benchmark::kMicrosecond);

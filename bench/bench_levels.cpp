@@ -14,7 +14,6 @@
 #include "engine/runtime/Runtime.h"
 #include "levels/protocol/Countdown.h"
 #include "scene/ConsoleCommands.h"
-#include "scene/MainScene.h"
 #include "scene/StartGame.h"
 
 namespace {
@@ -29,14 +28,11 @@ void BM_BombLevelFrame(benchmark::State& state) {
     options.assetsDir = kAssets;
     options.preferencesFile = prefs;
     options.seed = 1;
-    const auto game = engine::sdl::MakeRuntime(options);
+    const auto game = StartGame(options, std::make_unique<engine::sdl::SdlBackend>());
     engine::Runtime& runtime = *game;
-    XmlController::UseResources(&runtime.resources());
-    main_scene::Register(runtime.scene());
     std::ostringstream out, err;
     engine::ScriptConsole console(runtime, out, err);
     AddGameCommands(console);
-    runtime.scene().LoadScene(main_scene::kName);
     for (const char* line : {"wait 1.8", "tap PlayButton", "wait 0.6", "goto 59", "wait 0.5", "tap bubbles1"})
         console.RunLine(line);
 
@@ -58,7 +54,7 @@ void BM_BombLevelFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
     state.counters["ticks"] = static_cast<double>(1000000 - bomb.countdown.count);
     if (bomb.countdown.count == bomb.countdown.from) state.SkipWithError("the countdown did not run");
-    XmlController::ResetForTests();
+    XmlController::Reset();
     std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_BombLevelFrame)->Unit(benchmark::kMicrosecond);

@@ -200,7 +200,7 @@ const LevelsContainer& XmlController::LoadLevels() {
 
 int XmlController::LevelsNumber() { return levelsNumber; }
 
-void XmlController::ResetForTests() {
+void XmlController::Reset() {
     resources = nullptr;
     bakedLevels.reset();
     levelsNumber = 0;

@@ -45,8 +45,9 @@ class XmlController {
     // Number of records in the catalogue loaded last; 0 before any load.
     static int LevelsNumber();
 
-    // Forgets the loaded catalogue and the resource source.
-    static void ResetForTests();
+    // Forgets the loaded catalogue and the resource source: a game started later in the same process
+    // (the next test) reads its own.
+    static void Reset();
 
   private:
     static constexpr std::string_view xmlLocation = "Levels";

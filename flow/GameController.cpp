@@ -78,12 +78,12 @@ void GameController::ShowLevelNumber(const std::string& text) {
 
 void GameController::SetLevelNumber() {
     const Level* level = CurrentLevel();
-    if (!level || !m_questionNumber) return;
+    if (!level) return;
     m_questionNumber->text = level->levelNumber;
     // A number that is not an integer keeps the colour of the early levels.
     const std::optional<int> number = ParseLevelNumber(level->levelNumber);
     const engine::Color color = LevelNumberColor(number.value_or(0));
-    if (m_questionBorder) m_questionBorder->color = color;
+    m_questionBorder->color = color;
     m_questionNumber->color = color;
     if (number && *number == 55) m_questionNumber->text = "5.5";
 }
@@ -174,7 +174,7 @@ engine::Routine GameController::Victory() {
 
 void GameController::NextQuestion() {
     _currentRound += 1;
-    if (m_uiController) m_uiController->ShowNextLevel(_currentRound + 1);
+    m_uiController->ShowNextLevel(_currentRound + 1);
     m_levelsController->CheckInLevel();
     SetQuestion();
     SetLevelNumber();

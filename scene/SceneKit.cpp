@@ -1,10 +1,52 @@
 #include "scene/SceneKit.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
+#include <utility>
+
+#include "screens/ClipNames.h"
 #include "screens/SceneBehaviours.h"
 
 namespace scene_kit {
+
+namespace {
+
+constexpr Color kDim{0.05f, 0.07f, 0.15f, 0.55f};
+
+// The dark veil behind a pop-up: it also keeps taps off the screen below.
+void Veil(Scene& scene, GameObject& popUp) {
+    AddImage(Rect(scene, &popUp, "Dim", {0, 0}, kFull), {.color = kDim, .catchesHits = true});
+}
+
+// A pop-up opens by growing from the middle and closes by shrinking; its veil fades with it.
+void PopUpClips(engine::Animation& animation, const char* entry, const char* exit) {
+    animation.AddClip(AnimationClip(entry, 0.25f)
+                          .Scale("Panel", {{0, {0.6f, 0.6f}, engine::Ease::InOut}, {0.25f, {1, 1}}})
+                          .Alpha("Dim", {{0, 0}, {0.2f, kDim.a}}));
+    animation.AddClip(AnimationClip(exit, 0.2f)
+                          .Scale("Panel", {{0, {1, 1}, engine::Ease::InOut}, {0.2f, {0.6f, 0.6f}}})
+                          .Alpha("Dim", {{0, kDim.a}, {0.2f, 0}})
+                          .Event(0.2f, event_names::kDisableOnlyThisPopUp));
+}
+
+GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& title) {
+    GameObject& panel = Rect(scene, &popUp, "Panel", {0, 0}, {760, 480});
+    AddImage(panel, {.sprite = Sprite(scene, "panel.svg"), .catchesHits = true});
+    Label(scene, &panel, "Title", {0, 190}, {600, 70},
+          {.text = title, .size = 44, .color = kNavy, .bold = true});
+    return panel;
+}
+
+// A banner pops in over the game screen, stays a moment and fades; it switches itself off at the end.
+void BannerClip(engine::Animation& animation, const char* name, float length) {
+    const float fade = length - 0.2f;
+    animation.AddClip(
+        AnimationClip(name, length)
+            .Scale("", {{0, {0.3f, 0.3f}, engine::Ease::InOut}, {0.2f, {1.08f, 1.08f}}, {0.28f, {1, 1}}})
+            .Alpha("", {{0, 1}, {fade, 1}, {length, 0}})
+            .Alpha("Caption", {{0, 1}, {fade, 1}, {length, 0}})
+            .Event(length, event_names::kDisableObject));
+}
+
+}  // namespace
 
 engine::GameObject& Rect(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
                          engine::Vec2 size) {
@@ -51,12 +93,15 @@ engine::Button& AddButton(engine::GameObject& object, std::function<void()> onCl
     return button;
 }
 
-const engine::render::Sprite* Sprite(engine::Scene& scene, const char* file) {
+const engine::render::Sprite* Sprite(Scene& scene, const char* file) {
     return scene.GetService<engine::SpriteLibrary>()->Get(std::string("sprites/") + file);
 }
 
-void PressAnimation(engine::GameObject& object, float pressedScale) {
-    using engine::AnimationClip;
+GameObject& Layer(Scene& scene, GameObject* parent, std::string name) {
+    return Rect(scene, parent, std::move(name), {0, 0}, kFull);
+}
+
+void PressAnimation(GameObject& object, float pressedScale) {
     auto& press = object.AddComponent<engine::Animation>();
     press.AddClip(
         AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {pressedScale, pressedScale}}, {0.12f, {1, 1}}}));
@@ -65,21 +110,51 @@ void PressAnimation(engine::GameObject& object, float pressedScale) {
     object.AddComponent<PlayButtonAnimation>();
 }
 
-engine::Button& RoundButton(engine::Scene& scene, engine::GameObject* parent, std::string name,
-                            engine::Vec2 at, float size, engine::Color color, const char* icon) {
-    engine::GameObject& object = Rect(scene, parent, std::move(name), at, {size, size});
+engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, Vec2 at, float size,
+                            Color color, const char* icon) {
+    GameObject& object = Rect(scene, parent, std::move(name), at, {size, size});
     AddImage(object, {.sprite = Sprite(scene, "button_round.svg"), .color = color, .catchesHits = true});
-    engine::GameObject& iconObject = Rect(scene, &object, "Icon", {0, 0}, {size * 0.6f, size * 0.6f});
+    GameObject& iconObject = Rect(scene, &object, "Icon", {0, 0}, {size * 0.6f, size * 0.6f});
     AddImage(iconObject, {.sprite = Sprite(scene, icon), .preserveAspect = true});
     engine::Button& button = AddButton(object);
     PressAnimation(object, 0.9f);
     return button;
 }
 
-engine::Text& Label(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
-                    engine::Vec2 size, const TextSpec& spec) {
-    engine::GameObject& object = Rect(scene, parent, std::move(name), at, size);
+engine::Text& Label(Scene& scene, GameObject* parent, std::string name, Vec2 at, Vec2 size, TextSpec spec) {
+    GameObject& object = Rect(scene, parent, std::move(name), at, size);
     return AddText(object, spec);
+}
+
+PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::string& title,
+                 const char* entry, const char* exit) {
+    GameObject& popUp = Layer(scene, &layer, std::move(name));
+    Veil(scene, popUp);
+    GameObject& panel = Panel(scene, popUp, title);
+    popUp.AddComponent<DisablePopUp>();
+    auto& animation = popUp.AddComponent<engine::Animation>();
+    PopUpClips(animation, entry, exit);
+    popUp.SetActive(false);
+    return {popUp, panel, animation};
+}
+
+// Banners come in over the bottom bar, below the answers' captions, so that they never hide what
+// the player is reading or about to tap (the question, the answers, the next level coming in).
+constexpr Vec2 kBannerAt{0, -290};
+constexpr float kBannerScale = 0.7f;  // of the ribbons' 520 x 200
+
+BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const char* sprite,
+                   const std::string& caption, const char* clip, float length) {
+    GameObject& banner = Rect(scene, parent, std::move(name), kBannerAt, Vec2{520, 200} * kBannerScale);
+    AddImage(banner, {.sprite = Sprite(scene, sprite)});
+    GameObject& text =
+        Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
+    AddText(text, {.text = caption, .size = 44 * kBannerScale, .color = kWhite, .bold = true});
+    banner.AddComponent<DisableThis>();
+    auto& animation = banner.AddComponent<engine::Animation>();
+    BannerClip(animation, clip, length);
+    banner.SetActive(false);
+    return {banner, animation};
 }
 
 }  // namespace scene_kit

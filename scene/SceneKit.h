@@ -1,9 +1,11 @@
 #pragma once
-// Small builders that keep the scene description reading like a list: one call per widget, with the
-// settings in designated initialisers.
+// The builders of the game's widgets and the palette of its art, which keep the scene description
+// reading like a list: one call per widget, with the settings in designated initialisers.
 #include <functional>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
@@ -12,6 +14,22 @@
 #include "engine/ui/RectTransform.h"
 
 namespace scene_kit {
+
+// The engine's words the scene is written in.
+using engine::AnimationClip;
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+// The palette of the art.
+inline constexpr engine::Color kNavy{0.13f, 0.17f, 0.29f, 1};
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kYellow{1.0f, 0.80f, 0.25f, 1};
+inline constexpr engine::Color kGreen{0.42f, 0.76f, 0.33f, 1};
+inline constexpr engine::Color kCoral{0.97f, 0.45f, 0.40f, 1};
+inline constexpr engine::Color kSky{0.36f, 0.66f, 0.92f, 1};
+inline constexpr engine::Vec2 kFull{1280, 720};  // the canvas: screens and layers
 
 // A plain layout rectangle.
 engine::GameObject& Rect(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
@@ -28,7 +46,7 @@ engine::Image& AddImage(engine::GameObject& object, const ImageSpec& spec);
 struct TextSpec {
     std::string text;
     float size = 36;
-    engine::Color color{0.13f, 0.17f, 0.29f, 1};  // the navy of the art
+    engine::Color color = kNavy;
     bool bold = false;
     engine::render::HAlign hAlign = engine::render::HAlign::Center;
     engine::render::VAlign vAlign = engine::render::VAlign::Middle;
@@ -43,8 +61,11 @@ engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const Te
 // A button on an image that catches hits; the listener is added when given.
 engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick = {});
 
-// A sprite of assets/sprites by its file name.
+// A sprite of the assets' sprites folder, by file name.
 const engine::render::Sprite* Sprite(engine::Scene& scene, const char* file);
+
+// A full-size layout rectangle: screens and layers.
+engine::GameObject& Layer(engine::Scene& scene, engine::GameObject* parent, std::string name);
 
 // A button shrinks a little while pressed and springs back when let go.
 void PressAnimation(engine::GameObject& object, float pressedScale);
@@ -55,6 +76,25 @@ engine::Button& RoundButton(engine::Scene& scene, engine::GameObject* parent, st
 
 // A label under or beside a control.
 engine::Text& Label(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
-                    engine::Vec2 size, const TextSpec& spec);
+                    engine::Vec2 size, TextSpec spec);
+
+// A pop-up: a veil, a panel with its title, the behaviour that closes it after its exit clip, and
+// its clips. It starts closed; the caller fills the panel.
+struct PopUpParts {
+    engine::GameObject& popUp;
+    engine::GameObject& panel;
+    engine::Animation& animation;
+};
+PopUpParts PopUp(engine::Scene& scene, engine::GameObject& layer, std::string name, const std::string& title,
+                 const char* entry, const char* exit);
+
+// A banner over the game screen: it pops in, stays a moment, fades and switches itself off. It
+// starts off.
+struct BannerParts {
+    engine::GameObject& banner;
+    engine::Animation& animation;
+};
+BannerParts Banner(engine::Scene& scene, engine::GameObject* parent, std::string name, const char* sprite,
+                   const std::string& caption, const char* clip, float length);
 
 }  // namespace scene_kit

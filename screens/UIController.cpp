@@ -11,19 +11,12 @@
 #include "screens/ClipNames.h"
 #include "staging/LevelsController.h"
 
-void PlayClip(engine::Animation* animation, std::string_view clip) {
-    if (animation) animation->Play(clip);
-}
+// The scene is checked to be wired whole once it is built (scene/Wiring.h): references are used
+// as they are.
+void PlayClip(engine::Animation* animation, std::string_view clip) { animation->Play(clip); }
 
 namespace {
-void Activate(engine::GameObject* object) {
-    if (object) object->SetActive(true);
-}
-
-void Add(std::vector<const engine::GameObject*>& objects, const engine::GameObject* object) {
-    if (object) objects.push_back(object);
-}
-
+void Activate(engine::GameObject* object) { object->SetActive(true); }
 }  // namespace
 
 void UIController::Awake() {
@@ -34,19 +27,15 @@ void UIController::Awake() {
     }
     StartCoroutine(StartGame());
     // The menu's pictures are made during the second before it comes.
-    std::vector<const engine::GameObject*> next;
-    Add(next, m_mainMenu);
-    Add(next, m_mainBorders);
-    scene().SetUpcoming(std::move(next));
+    scene().SetUpcoming({m_mainMenu, m_mainBorders});
 }
 
 void UIController::ShowNextLevel(int levelIndex) {
-    std::vector<const engine::GameObject*> next;
-    Add(next, m_gameMenu);
+    std::vector<const engine::GameObject*> next{m_gameMenu};
     // The levels with a group of their own (level number = level index + 1).
     const level_groups::LevelGroup* group = level_groups::Find(levelIndex + 1);
-    if (group && m_levelsController && group->index < m_levelsController->_levelsContainer.size())
-        Add(next, m_levelsController->_levelsContainer[group->index]);
+    if (group && group->index < m_levelsController->_levelsContainer.size())
+        next.push_back(m_levelsController->_levelsContainer[group->index]);
     scene().SetUpcoming(std::move(next));
 }
 
@@ -55,13 +44,9 @@ engine::Routine UIController::StartGame() {
     UIStart();
 }
 
-void UIController::DisableButtons() {
-    if (m_eventSystem) m_eventSystem->SetActive(false);
-}
+void UIController::DisableButtons() { m_eventSystem->SetActive(false); }
 
-void UIController::EnableButtons() {
-    if (m_eventSystem) m_eventSystem->SetActive(true);
-}
+void UIController::EnableButtons() { m_eventSystem->SetActive(true); }
 
 void UIController::InputOnAfter(float seconds) { Invoke(event_names::kEnableButtons, seconds); }
 
@@ -73,7 +58,7 @@ void UIController::UIStart() {
     PlayClip(m_menuButtonsAnimator, clip_names::kButtonsMainEntry);
     PlayClip(m_menuLogoAnimator, clip_names::kLogoMainEntry);
     InputOnAfter(_startTime);
-    if (m_gameController) ShowNextLevel(m_gameController->_currentRound);
+    ShowNextLevel(m_gameController->_currentRound);
 }
 
 void UIController::UIMainMenu(bool open) {
@@ -83,7 +68,7 @@ void UIController::UIMainMenu(bool open) {
         PlayClip(m_menuButtonsAnimator, clip_names::kButtonsNormalEntry);
         PlayClip(m_menuLogoAnimator, clip_names::kLogoNormalEntry);
         InputOnAfter(_startTime);
-        if (m_gameController) ShowNextLevel(m_gameController->_currentRound);
+        ShowNextLevel(m_gameController->_currentRound);
     } else {
         PlayClip(m_menuButtonsAnimator, clip_names::kButtonsNormalExit);
         PlayClip(m_menuLogoAnimator, clip_names::kLogoNormalExit);
@@ -98,7 +83,7 @@ void UIController::UIGame(bool open) {
         PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainEntry);
         PlayClip(m_gameTopAnimator, clip_names::kTopMainEntry);
         InputOnAfter(_generalTime);
-        if (m_gameController) ShowNextLevel(m_gameController->_currentRound + 1);
+        ShowNextLevel(m_gameController->_currentRound + 1);
     } else {
         PlayClip(m_gameBotAnimator, clip_names::kBotMainExit);
         PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainExit);
@@ -211,14 +196,13 @@ engine::Routine UIController::InvokeBorders(bool isMain) {
 }
 
 void UIController::enableLevel(bool val) {
-    if (!m_gameController) return;
     const int index = m_gameController->_currentRound;
     // The levels with a level group of their own (level number = level index + 1).
     if (!level_groups::HasGroup(index + 1)) return;
     if (!val) {
         UILevels("image", false);
     } else {
-        if (m_levelsController) m_levelsController->CheckInLevel();
+        m_levelsController->CheckInLevel();
         UILevels("image", true);
     }
 }

@@ -85,5 +85,5 @@ class UIController : public engine::Behaviour {
     bool isReturnMain = false;
 };
 
-// Plays a clip on an animation, if both are there.
+// Plays a clip on an animation.
 void PlayClip(engine::Animation* animation, std::string_view clip);

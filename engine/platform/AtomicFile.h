@@ -19,7 +19,7 @@ namespace engine {
 
 // A failed step of a file operation: what was being done, in words, and the system's error number.
 struct FileFailure {
-    std::string step;  // "create a temporary file in /home/ana/.local/share/snailbrain"
+    std::string step;  // "create a temporary file in /home/ana/.local/share/NAME"
     int error = 0;
     // "create a temporary file in ...: Permission denied"
     std::string Describe() const;

@@ -62,8 +62,8 @@ std::size_t Length(std::string_view utf8) {
 
 class CatalogueTest : public ::testing::Test {
   protected:
-    void SetUp() override { XmlController::ResetForTests(); }
-    void TearDown() override { XmlController::ResetForTests(); }
+    void SetUp() override { XmlController::Reset(); }
+    void TearDown() override { XmlController::Reset(); }
 };
 
 // ------------------------------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "engine/runtime/Runtime.h"
 #include "flow/GameController.h"
 #include "scene/ConsoleCommands.h"
-#include "scene/MainScene.h"
 #include "scene/StartGame.h"
 #include "screens/UIController.h"
 #include "staging/LevelsController.h"
@@ -46,18 +45,14 @@ class GameHarness {
         options.seed = 1;
         options.width = width;
         options.height = height;
-        runtime = engine::sdl::MakeRuntime(options);
-        XmlController::ResetForTests();
-        XmlController::UseResources(&runtime->resources());
-        main_scene::Register(runtime->scene());
+        runtime = ::StartGame(options, std::make_unique<engine::sdl::SdlBackend>());
         console = std::make_unique<engine::ScriptConsole>(*runtime, out, err);
         AddGameCommands(*console);
-        runtime->scene().LoadScene(main_scene::kName);
     }
     ~GameHarness() {
         console.reset();
         runtime.reset();
-        XmlController::ResetForTests();
+        XmlController::Reset();
         if (m_ownsPreferences) std::filesystem::remove(m_preferences);
     }
 

@@ -34,7 +34,6 @@
 #include "engine/ui/Button.h"
 #include "flow/GameController.h"
 #include "scene/ConsoleCommands.h"
-#include "scene/MainScene.h"
 #include "scene/StartGame.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -100,18 +99,14 @@ class Session {
         runtimeOptions.assetsDir = options.assets;
         runtimeOptions.preferencesFile = preferences;
         runtimeOptions.seed = options.seed;
-        runtime = engine::sdl::MakeRuntime(runtimeOptions);
-        XmlController::ResetForTests();
-        XmlController::UseResources(&runtime->resources());
-        main_scene::Register(runtime->scene());
+        runtime = StartGame(runtimeOptions, std::make_unique<engine::sdl::SdlBackend>());
         console = std::make_unique<engine::ScriptConsole>(*runtime, out, err);
         AddGameCommands(*console);
-        runtime->scene().LoadScene(main_scene::kName);
     }
     ~Session() {
         console.reset();
         runtime.reset();
-        XmlController::ResetForTests();
+        XmlController::Reset();
     }
 
     std::ostringstream out, err;

@@ -1,0 +1,167 @@
+// The main menu with its logo and buttons, the borders around it, and the settings screen it opens.
+#include "engine/anim/Animation.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "flow/GameController.h"
+#include "scene/SceneKit.h"
+#include "scene/Screens.h"
+#include "screens/BackKey.h"
+#include "screens/ClipNames.h"
+#include "screens/SceneBehaviours.h"
+#include "screens/SoundPlayer.h"
+#include "screens/UIController.h"
+#include "screens/UIMiscellaneous.h"
+
+using namespace scene_kit;
+
+namespace main_scene {
+
+void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
+    GameObject& menu = Layer(scene, &canvas, "MainMenu");
+    c.ui.m_mainMenu = &menu;
+
+    {
+        GameObject& logo = Rect(scene, &menu, "Logo", {0, 160}, {700, 320});
+        AddImage(Rect(scene, &logo, "Mascot", {0, 50}, {300, 214}),
+                 {.sprite = Sprite(scene, "mascot.svg"), .preserveAspect = true});
+        Label(scene, &logo, "Title", {0, -95}, {700, 90},
+              {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true});
+        auto& animation = logo.AddComponent<engine::Animation>();
+        animation.AddClip(
+            AnimationClip(clip_names::kLogoMainEntry, 0.7f)
+                .Scale("", {{0, {0.2f, 0.2f}, engine::Ease::InOut}, {0.5f, {1.06f, 1.06f}}, {0.7f, {1, 1}}}));
+        animation.AddClip(AnimationClip(clip_names::kLogoNormalEntry, 0.4f)
+                              .Scale("", {{0, {0.6f, 0.6f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
+        animation.AddClip(AnimationClip(clip_names::kLogoNormalExit, 0.3f)
+                              .Scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.3f, {0, 0}}}));
+        c.ui.m_menuLogoAnimator = &animation;
+    }
+
+    GameObject& buttons = Rect(scene, &menu, "MenuButtons", {0, -150}, {1280, 300});
+    GameObject& play = Rect(scene, &buttons, "PlayButton", {0, 40}, {420, 110});
+    {
+        AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
+        Caption(scene, play, {.text = "Play", .size = 48, .color = kWhite, .bold = true});
+        AddButton(play, [&ui = c.ui, &game = c.game] {
+            ui.UIMainMenu(false);
+            ui.UIBorders(false);
+            game.ResetGame(true);
+            game.OnStartGame();
+            ui.UIGame(true);
+        });
+        PressAnimation(play, 0.94f);
+    }
+    {
+        engine::Button& settings =
+            RoundButton(scene, &buttons, "SettingsButton", {-100, -95}, 96, kSky, "icon_settings.svg");
+        settings.AddListener([&ui = c.ui] {
+            ui.UISetFlag();
+            ui.UIMainMenu(false);
+            ui.UIGlobalSettings(true);
+        });
+    }
+    {
+        engine::Button& rate =
+            RoundButton(scene, &buttons, "RateButton", {100, -95}, 96, kYellow, "icon_star.svg");
+        auto& onRate = rate.gameObject().AddComponent<OnRateClick>();
+        onRate.soundPlayer = &c.sound;
+        rate.AddListener([&onRate] { onRate.OnRateButtonClick(); });
+    }
+    {
+        engine::Button& more =
+            RoundButton(scene, &buttons, "MoreGamesButton", {300, -95}, 96, kCoral, "icon_more.svg");
+        auto& onMore = more.gameObject().AddComponent<OnMoreGamesClick>();
+        onMore.soundPlayer = &c.sound;
+        more.AddListener([&onMore] { onMore.OnMoreGamesButtonClick(); });
+    }
+    // Continue beside Play, and the level select first in the row of round buttons.
+    level_select_screen::BuildMenuControls(scene, menu, buttons, play, {-300, -95}, c.LevelSelectWiring());
+    buttons.AddComponent<DisableThis>();  // the exit clip's end switches the whole menu off
+    {
+        auto& animation = buttons.AddComponent<engine::Animation>();
+        auto slideIn = [](const char* name, float length) {
+            return AnimationClip(name, length)
+                .AnchoredPosition("", {{0, {0, -560}, engine::Ease::InOut}, {length, {0, -150}}});
+        };
+        animation.AddClip(slideIn(clip_names::kButtonsMainEntry, 0.7f));
+        animation.AddClip(slideIn(clip_names::kButtonsNormalEntry, 0.4f));
+        animation.AddClip(AnimationClip(clip_names::kButtonsNormalExit, 0.3f)
+                              .AnchoredPosition("", {{0, {0, -150}, engine::Ease::InOut}, {0.3f, {0, -560}}})
+                              .Event(0.3f, event_names::kDisableObjectParent));
+        c.ui.m_menuButtonsAnimator = &animation;
+    }
+    menu.SetActive(false);
+}
+
+void BuildBorders(Scene& scene, GameObject& canvas, const Controllers& c) {
+    GameObject& borders = Layer(scene, &canvas, "MainBorders");
+    c.ui.m_mainBorders = &borders;
+    AddImage(Rect(scene, &borders, "BorderTop", {0, 315}, {1280, 90}),
+             {.sprite = Sprite(scene, "border_top.svg")});
+    AddImage(Rect(scene, &borders, "BorderBottom", {0, -315}, {1280, 90}),
+             {.sprite = Sprite(scene, "border_bottom.svg")});
+    borders.AddComponent<DisableThis>();
+    {
+        auto& animation = borders.AddComponent<engine::Animation>();
+        auto in = [](const char* name, float length) {
+            return AnimationClip(name, length)
+                .AnchoredPosition("BorderTop", {{0, {0, 420}, engine::Ease::InOut}, {length, {0, 315}}})
+                .AnchoredPosition("BorderBottom", {{0, {0, -420}, engine::Ease::InOut}, {length, {0, -315}}});
+        };
+        animation.AddClip(in(clip_names::kBordersMainEntry, 0.6f));
+        animation.AddClip(in(clip_names::kBordersEntry, 0.3f));
+        animation.AddClip(
+            AnimationClip(clip_names::kBordersExit, 0.3f)
+                .AnchoredPosition("BorderTop", {{0, {0, 315}, engine::Ease::InOut}, {0.3f, {0, 420}}})
+                .AnchoredPosition("BorderBottom", {{0, {0, -315}, engine::Ease::InOut}, {0.3f, {0, -420}}})
+                .Event(0.3f, event_names::kDisableObject));
+        c.ui.m_mainBordersAnimator = &animation;
+    }
+    borders.SetActive(false);
+}
+
+void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
+    GameObject& layer = Layer(scene, &overlay, "GlobalParent");
+    c.ui.m_globalParent = &layer;
+    const PopUpParts settings =
+        PopUp(scene, layer, "SettingsGlobal", "Settings", clip_names::kGlobalEntry, clip_names::kGlobalExit);
+    c.ui.m_settingsGlobal = &settings.popUp;
+    c.ui.m_settingsGlobalAnimator = &settings.animation;
+    GameObject& panel = settings.panel;
+    {
+        engine::Button& sound =
+            RoundButton(scene, &panel, "SoundButton", {-150, -10}, 130, kSky, "icon_sound_on.svg");
+        sound.AddListener([&player = c.sound] { player.OnSoundButtonClick(false); });
+        c.sound.m_soundImage = sound.gameObject().Child("Icon")->GetComponent<engine::Image>();
+    }
+    {
+        engine::Button& reset =
+            RoundButton(scene, &panel, "ResetCheckpointButton", {150, -10}, 130, kCoral, "icon_reset.svg");
+        reset.AddListener([&misc = c.misc] { misc.ResetCheckpoint(); });
+    }
+    Label(scene, &panel, "SoundLabel", {-150, -115}, {300, 50}, {.text = "Sound", .size = 30});
+    Label(scene, &panel, "ResetLabel", {150, -115}, {300, 50}, {.text = "Start from level 1", .size = 30});
+    {
+        engine::Text& notice =
+            Label(scene, &panel, "ResetNotice", {0, -185}, {660, 50},
+                  {.text = "Done! New games start at level 1.", .size = 28, .color = kGreen, .bold = true});
+        GameObject& object = notice.gameObject();
+        object.AddComponent<DisableThis>();
+        auto& animation = object.AddComponent<engine::Animation>();
+        animation.AddClip(AnimationClip("ResetNotice", 2.5f)
+                              .Alpha("", {{0, 0}, {0.2f, 1}, {2.1f, 1}, {2.5f, 0}})
+                              .Event(2.5f, event_names::kDisableObject));
+        object.SetActive(false);
+        c.misc.m_resetNotice = &object;
+        c.misc.m_resetNoticeAnimation = &animation;
+    }
+    {
+        engine::Button& close =
+            RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
+        close.AddListener([&ui = c.ui] { ui.UIGlobalSettings(false); });
+        c.back.m_settingsCloseButton = &close;
+    }
+    layer.SetActive(false);
+}
+
+}  // namespace main_scene
