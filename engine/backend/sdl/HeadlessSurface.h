@@ -20,7 +20,7 @@ class HeadlessSurface {
   public:
     // A width x height picture with an alpha channel; sizes below one pixel are taken as one.
     HeadlessSurface(int width, int height, std::filesystem::path assetsDir,
-                    FontFiles fonts = FontFiles::System());
+                    FontFiles fonts = FontFiles::Shipped());
     ~HeadlessSurface();
     HeadlessSurface(const HeadlessSurface&) = delete;
     HeadlessSurface& operator=(const HeadlessSurface&) = delete;

@@ -31,7 +31,8 @@ inline constexpr std::size_t kDefaultTextureBudget = 8u << 20;
 class SdlDrawer {
   public:
     // The renderer must outlive the drawer. Sprite paths are relative to assetsDir.
-    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = FontFiles::System());
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir,
+              FontFiles fonts = FontFiles::Shipped());
     ~SdlDrawer();  // destroys every texture it made, so it must go before the renderer does
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;

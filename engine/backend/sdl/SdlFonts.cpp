@@ -8,9 +8,15 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/Resources.h"
+
 namespace engine::sdl {
 
-FontFiles FontFiles::System() { return {SNAILBRAIN_FONT_REGULAR, SNAILBRAIN_FONT_BOLD}; }
+FontFiles FontFiles::Shipped() {
+    // The fonts belong to the program, not to a catalogue: a run with --assets elsewhere keeps them.
+    const auto fonts = Resources::DefaultAssetsDir() / "fonts";
+    return {fonts / "DejaVuSans.ttf", fonts / "DejaVuSans-Bold.ttf"};
+}
 
 namespace {
 

@@ -22,7 +22,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;  // fullscreen at the desktop's resolution
     std::filesystem::path assetsDir;
-    FontFiles fonts = FontFiles::System();
+    FontFiles fonts = FontFiles::Shipped();
 };
 
 struct PixelSize {
