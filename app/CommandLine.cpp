@@ -22,9 +22,18 @@ Options:
   -h, --help                 show this help and exit
   -V, --version              show the version and exit
 
-An option's value may follow it as the next argument or after '='; "--" ends the options.
-Exit status: 0 when the game ran or the script passed, 1 when it could not run or the script
-failed, 2 for a command line it cannot use.
+An option's value follows it as the next argument or after '='; "--" ends the options.
+
+Files:
+  ~/.local/share/snailbrain/preferences.txt  the progress and the settings
+                             ($XDG_DATA_HOME/snailbrain/ when XDG_DATA_HOME is set)
+  ~/.cache/snailbrain/rasters/  pictures drawn before, read back for a quicker start
+                             ($XDG_CACHE_HOME/snailbrain/ when XDG_CACHE_HOME is set)
+
+Exit status:
+  0  the game ran and ended, or the script ran to its end
+  1  the game could not run, or an expectation of the script failed
+  2  a command line or a script the game cannot use
 )";
 
 namespace {

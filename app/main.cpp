@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/Browser.h"
 #endif
 #include "app/CommandLine.h"
+#include "app/TemporaryPreferences.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -116,7 +118,22 @@ int main(int argc, char** argv) {
         case command_line::Parsed::Action::Run:
             break;
     }
-    const command_line::Options& line = parsed.options;
+    command_line::Options line = parsed.options;
+    // A script or a screenshot never plays on the player's own save unless --prefs names it.
+    const bool scratched = (line.script || line.screenshotSeconds) && line.runtime.preferencesFile.empty();
+    std::string scratchError;
+    const auto scratch = scratched ? TemporaryPreferences::Make(&scratchError) : std::nullopt;
+    if (scratched) {
+        if (!scratch) {
+            std::cerr << "snailbrain: no --prefs given, and no temporary preferences could be made ("
+                      << scratchError << "): give --prefs FILE\n";
+            return 1;
+        }
+        line.runtime.preferencesFile = scratch->file();
+        std::cerr
+            << "snailbrain: no --prefs given: this run keeps its preferences in a fresh temporary file, "
+            << scratch->file().string() << ", removed when it ends (the player's own are left alone)\n";
+    }
     // Sprites rasterised once are read back from the user's cache on later starts.
 #if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
     engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir());
