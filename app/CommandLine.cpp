@@ -160,9 +160,10 @@ Parsed Failure(std::string error) {
 
 }  // namespace
 
-Parsed Parse(const std::vector<std::string>& args) {
+Parsed Parse(const std::vector<std::string>& args, const engine::RuntimeOptions& defaults) {
     Parsed parsed;
     Options& options = parsed.options;
+    options.runtime = defaults;
     bool windowed = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -27,7 +27,8 @@ struct Parsed {
     std::string error;  // with Action::Error: what is wrong, naming the option and what it needs
 };
 
-// args without the program name. "--opt=value" and "--opt value" are the same; "--" ends the options.
-Parsed Parse(const std::vector<std::string>& args);
+// args without the program name; what they leave alone keeps its value in defaults. "--opt=value"
+// and "--opt value" are the same; "--" ends the options.
+Parsed Parse(const std::vector<std::string>& args, const engine::RuntimeOptions& defaults = {});
 
 }  // namespace command_line

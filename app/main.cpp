@@ -25,6 +25,7 @@
 #include "engine/runtime/WindowLoop.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
+#include "scene/StartGame.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
     // go; a fixed threshold returns it at once and keeps memory flat from level to level.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    const command_line::Parsed parsed = command_line::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    const command_line::Parsed parsed =
+        command_line::Parse(std::vector<std::string>(argv + 1, argv + argc), GameOptions());
     switch (parsed.action) {
         case command_line::Parsed::Action::Help:
         case command_line::Parsed::Action::Version:
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
     }
     // Sprites rasterised once are read back from the user's cache on later starts.
 #if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
-    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir());
+    engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::DefaultRasterCacheDir(kGameName));
 #endif
     try {
         return Run(line);

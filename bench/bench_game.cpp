@@ -18,6 +18,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "scene/MainScene.h"
+#include "scene/StartGame.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMillisecond);
 
 // The game as the executable starts it: services, then "MainScene" built.
 std::unique_ptr<engine::Runtime> StartGame(const std::filesystem::path& preferences) {
-    engine::RuntimeOptions options;
+    engine::RuntimeOptions options = GameOptions();
     options.headless = true;
     options.assetsDir = kAssets;
     options.preferencesFile = preferences;

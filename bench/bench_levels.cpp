@@ -15,6 +15,7 @@
 #include "levels/level59/Level59BombController.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
+#include "scene/StartGame.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const std::filesystem::path kAssets = std::filesystem::path(SNAILBRAIN_SOURCE_DI
 void BM_BombLevelFrame(benchmark::State& state) {
     const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-levels.txt";
     std::filesystem::remove(prefs);
-    engine::RuntimeOptions options;
+    engine::RuntimeOptions options = GameOptions();
     options.headless = true;
     options.assetsDir = kAssets;
     options.preferencesFile = prefs;

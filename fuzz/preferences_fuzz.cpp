@@ -9,13 +9,15 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fs::path folder = [] {
-        std::cerr.setstate(std::ios::failbit);  // each broken file is reported; thousands a second
+        std::cerr.setstate(std::ios::failbit);     // each broken file is reported; thousands a second
+        engine::SetApplicationName("snailbrain");  // the game's files, as in the corpus
         const fs::path dir = (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
                              ("snailbrain-prefs-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(dir);

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Preferences.h"
@@ -571,7 +572,7 @@ void ScriptConsole::ExpectPreferencesLoad() {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return;  // never written: nothing to load
     const fs::path folder =
-        fs::temp_directory_path() / ("snailbrain-prefs-check-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / (ApplicationName() + "-prefs-check-" + std::to_string(::getpid()));
     fs::remove_all(folder, error);
     fs::create_directories(folder, error);
     const fs::path copy = folder / "preferences.txt";

@@ -7,15 +7,36 @@
 #include <iostream>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
-void LogWarning(std::string_view message) { std::cerr << "snailbrain: warning: " << message << '\n'; }
+namespace {
 
-void LogError(std::string_view message) { std::cerr << "snailbrain: error: " << message << '\n'; }
+std::string& Name() {
+    static std::string name = "engine";
+    return name;
+}
+
+// One write per message: lines written at once from two threads stay whole.
+void Write(std::string_view kind, std::string_view message) {
+    std::cerr << Concat(Name(), ": ", kind, message, '\n') << std::flush;
+}
+
+}  // namespace
+
+void SetApplicationName(std::string name) { Name() = std::move(name); }
+
+const std::string& ApplicationName() { return Name(); }
+
+void LogMessage(std::string_view message) { Write("", message); }
+
+void LogWarning(std::string_view message) { Write("warning: ", message); }
+
+void LogError(std::string_view message) { Write("error: ", message); }
 
 void ProgrammingError(std::string_view message, const char* file, int line) {
-    std::cerr << "snailbrain: programming error at " << file << ':' << line << ": " << message << std::endl;
+    Write(Concat("programming error at ", file, ':', line, ": "), message);
 #ifndef NDEBUG
     std::abort();
 #endif

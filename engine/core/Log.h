@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// Every message begins with the application's name ("name: warning: ..."), which the runtime sets
+// from its options before anything else runs; "engine" until then.
+void SetApplicationName(std::string name);
+const std::string& ApplicationName();
+
+// A message for the person running the program, as it stands: "name: message".
+void LogMessage(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 // Prints the message and aborts in debug builds; logs it in release builds.

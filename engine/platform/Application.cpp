@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -93,14 +92,14 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        std::cerr << "snailbrain: refused to open the address " << engine::Printable(url, 120)
-                  << ": only http:// and https:// addresses without spaces, control or non-ASCII characters "
-                     "are opened\n";
+        LogMessage(Concat("refused to open the address ", Printable(url, 120),
+                          ": only http:// and https:// addresses without spaces, control or non-ASCII "
+                          "characters are opened"));
         return false;
     }
     m_lastOpenedUrl = url;
     if (!m_launcher({"xdg-open", m_lastOpenedUrl})) {
-        std::cerr << "snailbrain: could not start xdg-open to open " << engine::Printable(url, 120) << "\n";
+        LogMessage(Concat("could not start xdg-open to open ", Printable(url, 120)));
         return false;
     }
     return true;
@@ -111,7 +110,7 @@ bool Application::SpawnWithoutWaiting(const std::vector<std::string>& argv) {
     if (argv.empty() || argv.front().empty()) return false;
 #if defined(__EMSCRIPTEN__)
     // A page starts no programs: the browser build hands the game a launcher of its own.
-    std::cerr << "snailbrain: could not start " << argv.front() << ": no programs can be started here\n";
+    LogMessage(Concat("could not start ", argv.front(), ": no programs can be started here"));
     return false;
 #else
     std::vector<char*> arguments;
@@ -125,7 +124,7 @@ bool Application::SpawnWithoutWaiting(const std::vector<std::string>& argv) {
     const int error =
         ::posix_spawnp(&pid, arguments[0], nullptr, attributes.get(), arguments.data(), environ);
     if (error != 0) {
-        std::cerr << "snailbrain: could not start " << argv.front() << ": " << std::strerror(error) << "\n";
+        LogMessage(Concat("could not start ", argv.front(), ": ", std::strerror(error)));
         return false;
     }
     auto& launched = Launched();

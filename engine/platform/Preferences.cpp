@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,7 +22,8 @@ static_assert(sizeof(int) == sizeof(std::int32_t), "preference values are 32-bit
 
 namespace {
 
-constexpr std::string_view kHeader = "# snailbrain preferences 1";
+// The first line names the application: "# NAME preferences 1".
+std::string Header() { return "# " + ApplicationName() + " preferences 1"; }
 constexpr std::size_t kMaxKeyLength = 64;
 // Far above any real file (a few short lines); a bigger one is junk, not worth reading into memory.
 constexpr off_t kMaxFileBytes = 1 << 20;
@@ -41,7 +41,7 @@ std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std
         ++lineNumber;
 
         if (lineNumber == 1) {
-            if (line != kHeader)
+            if (line != Header())
                 return "the first line is " + engine::Printable(line, 80) + ", not the expected header";
             continue;
         }
@@ -69,7 +69,7 @@ std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std
 }
 
 std::string Serialise(const std::map<std::string, std::int32_t, std::less<>>& values) {
-    std::string text(kHeader);
+    std::string text = Header();
     text += '\n';
     for (const auto& [key, value] : values) {  // the map keeps the keys sorted
         text += key;
@@ -197,7 +197,7 @@ void Preferences::DeleteAll() {
 }
 
 std::filesystem::path Preferences::DefaultFileFor(const char* xdgDataHome, const char* home) {
-    std::filesystem::path relative = std::filesystem::path("snailbrain") / "preferences.txt";
+    std::filesystem::path relative = std::filesystem::path(ApplicationName()) / "preferences.txt";
     // XDG: a value that is unset, empty or relative is ignored.
     if (xdgDataHome && xdgDataHome[0] == '/') return xdgDataHome / relative;
     if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / relative;
@@ -241,11 +241,11 @@ void Preferences::ResolveTarget() {
 bool Preferences::RefuseIfNotAFile(mode_t mode) {
     if (S_ISREG(mode) || S_ISDIR(mode)) return false;  // a folder is broken, and moved aside
     if (!m_refused) {
-        std::cerr << "snailbrain: the preferences path " << m_file.string();
-        if (m_target != m_file) std::cerr << " (leading to " << m_target.string() << ")";
-        std::cerr
-            << " is " << KindOf(mode)
-            << ", not a file; it is left untouched and the preferences are kept in memory for this run\n";
+        LogMessage(
+            Concat("the preferences path ", m_file.string(),
+                   m_target != m_file ? " (leading to " + m_target.string() + ")" : std::string(), " is ",
+                   KindOf(mode),
+                   ", not a file; it is left untouched and the preferences are kept in memory for this run"));
     }
     m_refused = true;
     return true;
@@ -329,14 +329,14 @@ bool Preferences::MoveCorruptFileAside(const std::string& fault) {
     if (!moved) {
         // Only report the first attempt; Write() retries quietly before every write.
         if (m_reportedWriteFailures.insert("move aside").second) {
-            std::cerr << "snailbrain: the preferences file " << m_file.string() << " is broken (" << fault
-                      << ") and could not be moved aside: " << ErrorText(error)
-                      << "; using defaults and leaving the file untouched\n";
+            LogMessage(Concat("the preferences file ", m_file.string(), " is broken (", fault,
+                              ") and could not be moved aside: ", ErrorText(error),
+                              "; using defaults and leaving the file untouched"));
         }
         return false;
     }
-    std::cerr << "snailbrain: the preferences file " << m_file.string() << " is broken (" << fault
-              << "); moved it to " << aside << " and using defaults\n";
+    LogMessage(Concat("the preferences file ", m_file.string(), " is broken (", fault, "); moved it to ",
+                      aside, " and using defaults"));
     return true;
 }
 
@@ -425,8 +425,8 @@ bool Preferences::Write() {
 void Preferences::ReportWriteFailureOnce(std::string_view step, int error) {
     const std::string kind = std::string(step) + ": " + ErrorText(error);
     if (!m_reportedWriteFailures.insert(kind).second) return;
-    std::cerr << "snailbrain: could not save the preferences to " << m_file.string() << " (could not " << kind
-              << "); the change is kept until the game closes\n";
+    LogMessage(Concat("could not save the preferences to ", m_file.string(), " (could not ", kind,
+                      "); the change is kept until the game closes"));
 }
 
 void Preferences::ReportBadKeyOnce(std::string_view key, std::string_view operation) const {
@@ -434,8 +434,8 @@ void Preferences::ReportBadKeyOnce(std::string_view key, std::string_view operat
     kind += '\n';
     kind += key;
     if (!m_reportedBadKeys.insert(kind).second) return;
-    std::cerr << "snailbrain: the preference key " << engine::Printable(key, 80) << " cannot be " << operation
-              << ": a key is 1 to " << kMaxKeyLength << " characters of A-Z, a-z, 0-9, '_', '.' and '-'\n";
+    LogMessage(Concat("the preference key ", Printable(key, 80), " cannot be ", operation, ": a key is 1 to ",
+                      kMaxKeyLength, " characters of A-Z, a-z, 0-9, '_', '.' and '-'"));
 }
 
 }  // namespace engine

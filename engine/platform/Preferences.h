@@ -1,7 +1,7 @@
 #pragma once
 // Persistent integer preferences by text key, kept in one small text file:
 //
-//   # snailbrain preferences 1
+//   # NAME preferences 1      (NAME: the application's, engine::ApplicationName())
 //   vok_checkpoint=1
 //   vok_music=0
 //
@@ -55,7 +55,8 @@ class Preferences {
     // Keys are 1 to 64 characters of A-Z, a-z, 0-9, '_', '.' and '-'.
     static bool IsValidKey(std::string_view key);
 
-    // $XDG_DATA_HOME/snailbrain/preferences.txt, else $HOME/.local/share/snailbrain/preferences.txt.
+    // $XDG_DATA_HOME/NAME/preferences.txt, else $HOME/.local/share/NAME/preferences.txt, NAME the
+    // application's (engine::ApplicationName()).
     static std::filesystem::path DefaultFile();
     // The same choice from given values of XDG_DATA_HOME and HOME (either may be null).
     static std::filesystem::path DefaultFileFor(const char* xdgDataHome, const char* home);

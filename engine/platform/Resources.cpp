@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -94,7 +96,7 @@ std::filesystem::path Resources::DefaultAssetsDir() {
 #if defined(__EMSCRIPTEN__)
     // The page preloads the assets at /assets; under Node the game runs on the real file system.
     if (IsDirectory("/assets")) return "/assets";
-    return SNAILBRAIN_SOURCE_ASSETS;
+    return ENGINE_SOURCE_ASSETS;
 #else
     // Beside the executable (a build tree links its assets there), else where the install put them
     // relative to it, so a relocated prefix or another layout (Debian's games/ and share/games/) works.
@@ -103,7 +105,7 @@ std::filesystem::path Resources::DefaultAssetsDir() {
     if (error) return "assets";
     const auto exeDir = exe.parent_path();
     if (IsDirectory(exeDir / "assets")) return exeDir / "assets";
-    return (exeDir / SNAILBRAIN_ASSETS_FROM_BINDIR).lexically_normal();
+    return (exeDir / ENGINE_DATA_FROM_BINDIR / ApplicationName() / "assets").lexically_normal();
 #endif
 }
 

@@ -24,6 +24,7 @@ struct WindowSettings {
     int height = 720;
     bool fullscreen = false;  // fullscreen at the desktop's resolution
     std::filesystem::path assetsDir;
+    std::string title = {};  // the window's
 };
 
 // A window on a screen someone looks at.

@@ -1,11 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/DrawListBuilder.h"
@@ -14,6 +14,7 @@ namespace engine {
 
 Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend)
     : m_options(options), m_backend(std::move(backend)) {
+    if (!options.applicationName.empty()) SetApplicationName(options.applicationName);
     const std::filesystem::path assets =
         options.assetsDir.empty() ? Resources::DefaultAssetsDir() : options.assetsDir;
     m_resources = std::make_unique<Resources>(assets);
@@ -35,7 +36,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend
     // A headless run (tests, scripts, tools) never starts a browser: it says what it would open.
     if (options.headless) {
         m_application.SetLauncher([](const std::vector<std::string>& argv) {
-            std::fprintf(stderr, "snailbrain: would open %s\n", argv.empty() ? "" : argv.back().c_str());
+            LogMessage("would open " + (argv.empty() ? std::string() : argv.back()));
             return true;
         });
     } else {

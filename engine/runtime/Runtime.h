@@ -35,6 +35,10 @@ struct DrawnText {
 };
 
 struct RuntimeOptions {
+    // The application's name begins its messages and names its folders (NAME/preferences.txt,
+    // share/NAME/assets); empty keeps the name set before. The title is its window's.
+    std::string applicationName;
+    std::string title;
     bool headless = false;
     int width = 1280, height = 720;
     bool fullscreen = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -20,11 +20,11 @@ bool WindowLoop::Open() {
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     settings.assetsDir = m_runtime.resources().assetsDir();
+    settings.title = options.title;
     std::string error;
     m_window = m_runtime.backend().OpenWindow(settings, &error);
     if (!m_window) {
-        std::cerr << "snailbrain: cannot open a window: " << error
-                  << "\n(try --headless --screenshot 2 menu.png)\n";
+        LogMessage("cannot open a window: " + error + "\n(try --headless --screenshot 2 menu.png)");
         return false;
     }
     m_runtime.display().width = m_window->pixelWidth();

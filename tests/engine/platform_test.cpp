@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
@@ -30,6 +32,13 @@ using engine::Preferences;
 using engine::Resources;
 
 namespace {
+
+// These tests read and write the files of an application called snailbrain.
+class SnailbrainFiles : public testing::Environment {
+  public:
+    void SetUp() override { engine::SetApplicationName("snailbrain"); }
+};
+testing::Environment* const kSnailbrainFiles = testing::AddGlobalTestEnvironment(new SnailbrainFiles);
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -90,6 +99,31 @@ std::size_t Count(const std::string& text, std::string_view part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
     return count;
+}
+
+// The runtime takes the application's name from its options: every message begins with it, and the
+// preferences file is named and headed by it, so that the engine names no application of its own.
+TEST(ApplicationName, ComesFromTheOptionsAndNamesMessagesAndFiles) {
+    TempFolder folder;
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.applicationName = "otherquiz";
+    options.preferencesFile = folder / "prefs.txt";
+    {
+        const auto runtime = engine::sdl::MakeRuntime(options);
+        EXPECT_EQ(engine::ApplicationName(), "otherquiz");
+        EXPECT_TRUE(runtime->preferences().SetInt("a", 1));
+        testing::internal::CaptureStderr();
+        engine::LogWarning("careful");
+        runtime->preferences().SetInt("not a key", 1);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(logged.rfind("otherquiz: warning: careful\notherquiz: the preference key ", 0), 0u)
+            << logged;
+        EXPECT_EQ(Preferences::DefaultFileFor("/data/me", nullptr),
+                  fs::path("/data/me/otherquiz/preferences.txt"));
+    }
+    EXPECT_EQ(ReadFile(folder / "prefs.txt"), "# otherquiz preferences 1\na=1\n");
+    engine::SetApplicationName("snailbrain");
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/TextLayout.h"
 
@@ -241,12 +242,12 @@ TEST_F(RenderTest, UnloadableSpritesAreReportedOnceAndDrawNothing) {
     const std::string logged = ::testing::internal::GetCapturedStderr();
 
     ASSERT_EQ(surface.errors().size(), 2u);
-    EXPECT_NE(surface.errors()[0].find("snailbrain: cannot load sprite 'sprites/missing.svg' (no such file"),
-              std::string::npos)
+    EXPECT_EQ(surface.errors()[0].find("cannot load sprite 'sprites/missing.svg' (no such file"), 0u)
         << surface.errors()[0];
     EXPECT_NE(surface.errors()[1].find("cannot load sprite 'sprites/broken.svg' ("), std::string::npos)
         << surface.errors()[1];
-    EXPECT_EQ(logged, surface.errors()[0] + "\n" + surface.errors()[1] + "\n");
+    const std::string name = engine::ApplicationName() + ": ";
+    EXPECT_EQ(logged, name + surface.errors()[0] + "\n" + name + surface.errors()[1] + "\n");
     EXPECT_EQ(Bytes(surface.ReadPixel(8, 8)), kClearPixel);
     EXPECT_EQ(Bytes(surface.ReadPixel(24, 8)), kClearPixel);
     EXPECT_EQ(Bytes(surface.ReadPixel(44, 4)), kRedPixel);  // the rest of the frame is drawn

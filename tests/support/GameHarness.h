@@ -16,6 +16,7 @@
 #include "flow/GameController.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
+#include "scene/StartGame.h"
 #include "screens/UIController.h"
 #include "staging/LevelsController.h"
 
@@ -38,7 +39,7 @@ class GameHarness {
             std::filesystem::remove(m_preferences);
             m_ownsPreferences = true;
         }
-        engine::RuntimeOptions options;
+        engine::RuntimeOptions options = GameOptions();
         options.headless = true;
         options.assetsDir = catalogue.empty() ? SourcePath("assets") : SourcePath("tests/data/" + catalogue);
         options.preferencesFile = m_preferences;

@@ -35,6 +35,7 @@
 #include "flow/GameController.h"
 #include "scene/ConsoleCommands.h"
 #include "scene/MainScene.h"
+#include "scene/StartGame.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -94,7 +95,7 @@ std::string Canvas(int tenths) {
 class Session {
   public:
     Session(const Options& options, const fs::path& preferences) {
-        engine::RuntimeOptions runtimeOptions;
+        engine::RuntimeOptions runtimeOptions = GameOptions();
         runtimeOptions.headless = true;
         runtimeOptions.assetsDir = options.assets;
         runtimeOptions.preferencesFile = preferences;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -23,13 +25,13 @@ HeadlessSurface::HeadlessSurface(int width, int height, std::filesystem::path as
     // The software renderer draws into a plain surface: no SDL subsystem has to be started for it.
     m_surface = CreatePicture(width, height);
     if (!m_surface) {
-        std::fprintf(stderr, "snailbrain: cannot make an off-screen picture of %d x %d (%s); using 1 x 1\n",
-                     width, height, SDL_GetError());
+        LogMessage(Concat("cannot make an off-screen picture of ", width, " x ", height, " (", SDL_GetError(),
+                          "); using 1 x 1"));
         m_surface = CreatePicture(1, 1);
     }
     if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
     if (!m_renderer) {  // not even one pixel of memory left: nothing sensible can follow
-        std::fprintf(stderr, "snailbrain: cannot make a software renderer (%s)\n", SDL_GetError());
+        LogMessage(Concat("cannot make a software renderer (", SDL_GetError(), ")"));
         std::abort();
     }
     m_drawer = std::make_unique<SdlDrawer>(m_renderer, std::move(assetsDir), std::move(fonts));

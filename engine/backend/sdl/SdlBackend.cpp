@@ -1,12 +1,12 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include <iostream>
 #include <utility>
 
 #include "engine/backend/sdl/HeadlessSurface.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
 
 namespace engine::sdl {
 
@@ -53,7 +53,7 @@ class SdlOffscreen final : public OffscreenSurface {
 class SdlTextFonts final : public TextFonts {
   public:
     explicit SdlTextFonts(const FontFiles& files)
-        : m_fonts(files, [](const std::string& message) { std::cerr << message << '\n'; }) {}
+        : m_fonts(files, [](const std::string& message) { LogMessage(message); }) {}
 
     std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override {
         return m_fonts.Metrics(pixels, bold);
@@ -78,6 +78,7 @@ std::unique_ptr<Window> SdlBackend::OpenWindow(const WindowSettings& settings, s
     options.height = settings.height;
     options.fullscreen = settings.fullscreen;
     options.assetsDir = settings.assetsDir;
+    options.title = settings.title;
     options.fonts = m_fonts;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, error);
     if (!window) return nullptr;

@@ -24,6 +24,7 @@
 
 #include "engine/backend/sdl/SdlDrawerRasters.h"
 #include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/core/Log.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine::sdl {
@@ -242,9 +243,15 @@ std::string Shortened(const std::string& text) {
     return text.substr(0, cut) + "...";
 }
 
-constexpr const char* kUnusableRect = "snailbrain: an item with an unusable rectangle is skipped";
-constexpr const char* kNoSprite = "snailbrain: a sprite item without a sprite is skipped";
-constexpr const char* kTooLargeToTurn = "snailbrain: an item too large to turn is skipped";
+constexpr const char* kUnusableRect = "an item with an unusable rectangle is skipped";
+constexpr const char* kNoSprite = "a sprite item without a sprite is skipped";
+constexpr const char* kTooLargeToTurn = "an item too large to turn is skipped";
+
+std::string DrawTimesVariable() {
+    std::string name = ApplicationName() + "_DRAW_TIMES";
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
 
 std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
 
@@ -317,15 +324,16 @@ struct SdlDrawer::Impl {
     DrawStats stats;
     std::vector<std::string> errors;
     std::unordered_set<std::string> reported;
-    // SNAILBRAIN_DRAW_TIMES=FILE: every Draw appends a line "frame microseconds textures-made" to FILE, for
-    // bench/window-frames, which looks for frames that take too long in a real window.
+    // NAME_DRAW_TIMES=FILE (NAME the application's, in capitals): every Draw appends a line "frame
+    // microseconds textures-made" to FILE, for bench/window-frames, which looks for frames that take too long
+    // in a real window.
     std::FILE* drawTimes = nullptr;
 
     Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files)
         : renderer(r),
           assetsDir(std::move(assets)),
           fonts(std::move(files), [this](std::string message) { Report(std::move(message)); }) {
-        if (!libraries.ok()) Report("snailbrain: " + libraries.error() + "; texts are not drawn");
+        if (!libraries.ok()) Report(libraries.error() + "; texts are not drawn");
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0) {
             softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -337,7 +345,7 @@ struct SdlDrawer::Impl {
         }
         CreateWhitePixel();
         workers = std::make_unique<RasterWorkers>(RasterThreads(), RasterCacheFolder());
-        if (const char* file = std::getenv("SNAILBRAIN_DRAW_TIMES"); file && *file)
+        if (const char* file = std::getenv(DrawTimesVariable().c_str()); file && *file)
             drawTimes = std::fopen(file, "a");
     }
 
@@ -354,7 +362,7 @@ struct SdlDrawer::Impl {
 
     void Report(std::string message) {
         if (!reported.insert(message).second) return;
-        std::fprintf(stderr, "%s\n", message.c_str());
+        LogMessage(message);
         errors.push_back(std::move(message));
     }
 
@@ -371,7 +379,7 @@ struct SdlDrawer::Impl {
         if (!whitePixel || SDL_UpdateTexture(whitePixel, nullptr, &white, sizeof white) != 0) {
             if (whitePixel) SDL_DestroyTexture(whitePixel);
             whitePixel = nullptr;
-            Report(std::string("snailbrain: cannot make a texture (") + SDL_GetError() +
+            Report(std::string("cannot make a texture (") + SDL_GetError() +
                    "); rotated solids are not drawn");
             return;
         }
@@ -414,7 +422,7 @@ struct SdlDrawer::Impl {
 
     void SpriteFailed(const std::string& path, const std::string& reason) {
         brokenSprites.insert(path);
-        Report("snailbrain: cannot load sprite '" + path + "' (" + reason + ")");
+        Report("cannot load sprite '" + path + "' (" + reason + ")");
     }
 
     std::shared_ptr<const std::string> SvgSource(const std::string& path) {
@@ -580,8 +588,8 @@ struct SdlDrawer::Impl {
         SDL_Texture* texture = Upload(raster.surface);
         SDL_FreeSurface(raster.surface);
         if (!texture) {  // out of memory, not the file's fault: reported once, tried again next frame
-            Report("snailbrain: cannot upload sprite '" + sprite.path + "' at " + std::to_string(size.width) +
-                   " x " + std::to_string(size.height) + " (" + SDL_GetError() + ")");
+            Report("cannot upload sprite '" + sprite.path + "' at " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height) + " (" + SDL_GetError() + ")");
             return nullptr;
         }
         return Remember(key, texture, raster.opaque);
@@ -618,7 +626,7 @@ struct SdlDrawer::Impl {
         SDL_Texture* texture = surface ? Upload(surface) : nullptr;
         SDL_FreeSurface(surface);
         if (!texture) {  // SDL_ttf reports its errors through SDL_GetError too
-            Report("snailbrain: cannot draw text '" + Shortened(item.text) + "' (" + SDL_GetError() + ")");
+            Report("cannot draw text '" + Shortened(item.text) + "' (" + SDL_GetError() + ")");
             return nullptr;
         }
         return Remember(key, texture);

@@ -31,8 +31,7 @@ inline constexpr std::size_t kDefaultTextureBudget = 8u << 20;
 class SdlDrawer {
   public:
     // The renderer must outlive the drawer. Sprite paths are relative to assetsDir.
-    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir,
-              FontFiles fonts = FontFiles::Shipped());
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = {});
     ~SdlDrawer();  // destroys every texture it made, so it must go before the renderer does
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;

@@ -184,11 +184,11 @@ std::string RasterCacheName(const RasterRequest& request) {
     return name;
 }
 
-std::filesystem::path DefaultRasterCacheDir() {
+std::filesystem::path DefaultRasterCacheDir(const std::string& application) {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "snailbrain" / "rasters";
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / application / "rasters";
     const char* home = std::getenv("HOME");
-    if (home && *home == '/') return std::filesystem::path(home) / ".cache" / "snailbrain" / "rasters";
+    if (home && *home == '/') return std::filesystem::path(home) / ".cache" / application / "rasters";
     return {};
 }
 

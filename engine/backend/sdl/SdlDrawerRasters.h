@@ -71,9 +71,9 @@ class RasterFile {
     bool m_ok = false, m_opaque = false;
 };
 
-// The cache folder of this user: $XDG_CACHE_HOME/snailbrain/rasters, else ~/.cache/snailbrain/rasters;
-// empty when neither can be had.
-std::filesystem::path DefaultRasterCacheDir();
+// The application's cache folder of this user: $XDG_CACHE_HOME/APPLICATION/rasters, else
+// ~/.cache/APPLICATION/rasters; empty when neither can be had.
+std::filesystem::path DefaultRasterCacheDir(const std::string& application);
 
 class RasterWorkers {
   public:

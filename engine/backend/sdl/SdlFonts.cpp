@@ -38,6 +38,9 @@ std::optional<std::string> ReadFontFile(const std::filesystem::path& path, std::
 }  // namespace
 
 SdlFonts::SdlFonts(FontFiles files, Reporter report) : m_report(std::move(report)) {
+    // Resolved here, not where the files were given: the shipped fonts' folder is named by the
+    // application, whose name the runtime sets after its backend was made.
+    if (files.regular.empty() && files.bold.empty()) files = FontFiles::Shipped();
     m_files[0].path = std::move(files.regular);
     m_files[1].path = std::move(files.bold);
 }
@@ -61,7 +64,7 @@ TTF_Font* SdlFonts::Font(int pixels, bool bold) {
             file.bytes = std::move(*bytes);
             file.usable = true;
         } else if (m_report) {
-            m_report("snailbrain: cannot load font '" + file.path.string() + "' (" + reason +
+            m_report("cannot load font '" + file.path.string() + "' (" + reason +
                      "); its texts are not drawn");
         }
     }
@@ -71,7 +74,7 @@ TTF_Font* SdlFonts::Font(int pixels, bool bold) {
     if (!font) {
         file.usable = false;  // a broken font file stays broken: report it once
         if (m_report)
-            m_report("snailbrain: cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
+            m_report("cannot load font '" + file.path.string() + "' (" + TTF_GetError() +
                      "); its texts are not drawn");
         return nullptr;
     }

@@ -17,6 +17,7 @@ struct _TTF_Font;
 
 namespace engine::sdl {
 
+// None given (both empty): the shipped ones.
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;

@@ -37,7 +37,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->m_window = SDL_CreateWindow("Snailbrain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!window->m_window) return fail(std::string("cannot open the window (") + SDL_GetError() + ")");
 #if !defined(__EMSCRIPTEN__)  // a page's icon is its own (web/icons)

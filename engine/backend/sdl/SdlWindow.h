@@ -22,7 +22,8 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;  // fullscreen at the desktop's resolution
     std::filesystem::path assetsDir;
-    FontFiles fonts = FontFiles::Shipped();
+    std::string title = {};  // the window's
+    FontFiles fonts = {};
 };
 
 struct PixelSize {
