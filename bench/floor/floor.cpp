@@ -1,6 +1,7 @@
 // The floor of our comparison: the least a program of our kind does with the same libraries. It opens
 // (off screen or in a window), rasterises one SVG with SDL2_image, draws one text with SDL2_ttf and
-// shows the frame. bench/compare runs it beside the game; the game is judged by its ratio to this.
+// shows the frame. bench/compare runs it beside the game; the game is judged by its ratio to this. Its
+// screenshot goes through the game's own PNG writer, so that both pay the same for writing one.
 //
 //   floor [--svg FILE] [--font FILE] [--background FILE] [--window] [--frames N] [--png FILE] [--idle]
 //
@@ -8,7 +9,7 @@
 // --background FILE  also rasterises this SVG at the window's size and copies it under the picture and
 //             the text every frame, for a frame comparable to a game screen with its background
 // --frames N  draws N frames (default 1), the picture and the text copied each time
-// --png FILE  writes the last frame as PNG (off screen only)
+// --png FILE  writes the last frame as PNG (off screen only), as the game writes its screenshots
 // --window    draws in a 1280x720 window instead of off screen
 // --idle      in a window: stays open, a 60 Hz frame loop redrawing only on change, until closed
 #include <SDL.h>
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "engine/backend/sdl/PngFile.h"
 
 namespace {
 
@@ -122,8 +125,8 @@ int Run(const Options& options) {
         Draw(renderer, frame);
         SDL_RenderPresent(renderer);
     }
-    if (options.png && target && IMG_SavePNG(target, options.png) != 0)
-        return Fail(options.png, IMG_GetError());
+    if (std::string error; options.png && target && !engine::sdl::WritePng(target, options.png, &error))
+        return Fail(options.png, error.c_str());
 
     // A still screen as a game keeps it: a frame loop paced at 60 Hz that waits for events between
     // frames and redraws only when something changed (here only the window, exposed or resized).

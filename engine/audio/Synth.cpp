@@ -81,7 +81,7 @@ std::vector<float> SilenceOf(float seconds) {
 }
 
 // Fades both ends to exact zero, brings the peak to the common level and rounds to 16 bits.
-AudioClip Finish(std::string name, std::vector<float> buffer) {
+std::vector<int16_t> Finish(std::vector<float> buffer) {
     const size_t fadeIn = Synth::kSampleRate * 2 / 1000;   // 2 ms
     const size_t fadeOut = Synth::kSampleRate * 5 / 1000;  // 5 ms
     const size_t n = buffer.size();
@@ -94,18 +94,16 @@ AudioClip Finish(std::string name, std::vector<float> buffer) {
     for (float s : buffer) peak = std::max(peak, std::abs(s));
     const float gain = peak > 0 ? Synth::kPeakLevel * 32767.0f / peak : 0.0f;
 
-    AudioClip clip{.name = std::move(name), .samples = {}, .sampleRate = Synth::kSampleRate};
-    clip.samples.reserve(n);
+    std::vector<int16_t> samples;
+    samples.reserve(n);
     for (float s : buffer) {
         long value = std::lround(s * gain);
-        clip.samples.push_back(static_cast<int16_t>(std::clamp(value, -32767L, 32767L)));
+        samples.push_back(static_cast<int16_t>(std::clamp(value, -32767L, 32767L)));
     }
-    return clip;
+    return samples;
 }
 
-}  // namespace
-
-AudioClip Synth::MakeButtonClick() {
+std::vector<int16_t> ButtonClickSamples() {
     // A quick downward pitch drop is what makes a sine sound like a "pop" rather than a beep.
     const float length = 0.06f;
     std::vector<float> buffer = SilenceOf(length);
@@ -119,10 +117,10 @@ AudioClip Synth::MakeButtonClick() {
                      .releaseSeconds = 0.015f,
                      .level = 1.0f,
                      .voice = Voice::Sine});
-    return Finish("buttonClick", std::move(buffer));
+    return Finish(std::move(buffer));
 }
 
-AudioClip Synth::MakeErrorSound() {
+std::vector<int16_t> ErrorSoundSamples() {
     // Two rounded buzzes a fourth apart, each sagging a little in pitch: a shrug, not an alarm.
     // Pitched high enough that a phone speaker carries the fundamentals.
     const float length = 0.40f;
@@ -146,10 +144,10 @@ AudioClip Synth::MakeErrorSound() {
     lowerBwom.glideSeconds = 0.17f;
     lowerBwom.releaseSeconds = 0.07f;
     AddNote(buffer, lowerBwom);
-    return Finish("errorSound", std::move(buffer));
+    return Finish(std::move(buffer));
 }
 
-AudioClip Synth::MakeNextLevelSound() {
+std::vector<int16_t> NextLevelSoundSamples() {
     // C5, E5, G5, C6, each ringing on under the next; the top note rings longest.
     const float length = 0.60f;
     const float pitches[] = {523.25f, 659.26f, 783.99f, 1046.50f};
@@ -169,7 +167,15 @@ AudioClip Synth::MakeNextLevelSound() {
                          .level = top ? 1.0f : 0.8f,
                          .voice = Voice::Bell});
     }
-    return Finish("nextLevelSound", std::move(buffer));
+    return Finish(std::move(buffer));
+}
+
+}  // namespace
+
+AudioClip Synth::MakeButtonClick() { return AudioClip("buttonClick", ButtonClickSamples, kSampleRate); }
+AudioClip Synth::MakeErrorSound() { return AudioClip("errorSound", ErrorSoundSamples, kSampleRate); }
+AudioClip Synth::MakeNextLevelSound() {
+    return AudioClip("nextLevelSound", NextLevelSoundSamples, kSampleRate);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// The game's three sound effects, synthesised on the spot: no sound files ship with the game.
+// The game's three sound effects, synthesised on the spot: no sound files ship with the game. Each clip
+// is synthesised when its samples are first asked for (when it is first heard), never while the game
+// starts: a headless run, whose device only records names, never synthesises at all.
 #include "engine/audio/AudioClip.h"
 
 namespace engine {

@@ -174,14 +174,16 @@ void Scene::DestroyNow(GameObject& root) {
             }
         }
     }
+    // The scene's lists let go of the whole subtree in one pass each (they are compacted once the
+    // queue is worked off): clearing a scene of a thousand components costs one pass per root, not
+    // one per component.
+    const auto dying = [](const Component* c) { return c != nullptr && c->gameObject().m_dead; };
+    std::replace_if(m_components.begin(), m_components.end(), dying, static_cast<Component*>(nullptr));
+    std::replace_if(m_startQueue.begin(), m_startQueue.end(), dying, static_cast<Component*>(nullptr));
     for (GameObject* object : subtree) {
         for (auto& component : object->m_components) {
             if (component->m_awoken) component->OnDestroy();
             component->OnDetach();
-            std::replace(m_components.begin(), m_components.end(), component.get(),
-                         static_cast<Component*>(nullptr));
-            std::replace(m_startQueue.begin(), m_startQueue.end(), component.get(),
-                         static_cast<Component*>(nullptr));
         }
     }
     for (GameObject* object : subtree) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -27,7 +28,6 @@ std::string Header() { return "# " + ApplicationName() + " preferences 1"; }
 constexpr std::size_t kMaxKeyLength = 64;
 // Far above any real file (a few short lines); a bigger one is junk, not worth reading into memory.
 constexpr off_t kMaxFileBytes = 1 << 20;
-constexpr const char* kTemporarySuffix = ".tmp-";
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -104,27 +104,19 @@ bool CreateFolders(const std::filesystem::path& folder) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
         // Some file systems refuse to make "/" with another error than EEXIST (the browser's does):
-        // a folder that is already there is all that is asked for.
+        // a folder that is already there is all that is asked for. Otherwise mkdir's error is the
+        // one to report (a read-only parent), not the look's "No such file".
+        const int error = errno;
         struct stat existing {};
-        if (::stat(partial.c_str(), &existing) != 0 || !S_ISDIR(existing.st_mode)) return false;
+        if (::stat(partial.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) continue;
+        errno = error;
+        return false;
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) return false;
     if (!S_ISDIR(info.st_mode)) {
         errno = ENOTDIR;
         return false;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const auto written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
@@ -251,12 +243,22 @@ bool Preferences::RefuseIfNotAFile(mode_t mode) {
     return true;
 }
 
+void Preferences::Reload() {
+    if (!m_fileInSync) return;
+    Values known = std::move(m_values);
+    m_values.clear();
+    Load();
+    // A file gone or unreadable since: what this run knows stays.
+    if (m_values.empty()) m_values = std::move(known);
+}
+
 void Preferences::Load() {
     ResolveTarget();
     // Never open anything but a file: opening a FIFO would block, and a device is not ours to judge.
     if (struct stat found{}; ::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode))
         return;
-    RemoveStaleTemporaryFiles();
+    // Left by a write that was cut short (crash, power loss); the file itself is still whole.
+    RemoveStaleTemporaries(m_target);
 
     const int fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
@@ -340,20 +342,6 @@ bool Preferences::MoveCorruptFileAside(const std::string& fault) {
     return true;
 }
 
-void Preferences::RemoveStaleTemporaryFiles() const {
-    // Left by a write that was cut short (crash, power loss); the file itself is still whole.
-    const std::string prefix = m_target.filename().string() + kTemporarySuffix;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(FolderOf(m_target), error), end; !error && it != end;
-         it.increment(error)) {
-        const auto name = it->path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
-}
-
 bool Preferences::Write() {
     // Not a file: reported when it was found, and never written.
     if (m_refused) return false;
@@ -361,69 +349,29 @@ bool Preferences::Write() {
     if (m_corruptFileInPlace && !MoveCorruptFileAside("it could not be read earlier")) return false;
     const auto folder = FolderOf(m_target);
     if (!CreateFolders(folder)) {
-        ReportWriteFailureOnce("create the folder " + folder.string(), errno);
+        const int error = errno;
+        ReportWriteFailureOnce({"create the folder " + folder.string(), error});
         return false;
     }
-
-    std::string temporary = m_target.string() + kTemporarySuffix + "XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        ReportWriteFailureOnce("create a temporary file in " + folder.string(), errno);
-        return false;
-    }
-    auto abandon = [&](std::string_view step) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        ReportWriteFailureOnce(step, error);
-        return false;
-    };
-    if (!WriteAll(fd, Serialise(m_values))) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return abandon("write the temporary file");
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return abandon("sync the temporary file");
-    }
-    if (::close(fd) != 0) return abandon("close the temporary file");
-
-    if (s_beforeRenameForTests) s_beforeRenameForTests();
-
+    AtomicWriteOptions options;
+    options.beforeRename = s_beforeRenameForTests;
     // Something other than a file put in its place meanwhile is refused, not replaced.
-    if (struct stat found{}; ::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode)) {
-        ::unlink(temporary.c_str());
+    options.mayReplace = [this] {
+        struct stat found {};
+        return !(::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode));
+    };
+    if (auto failure = WriteFileAtomically(m_target, Serialise(m_values), std::move(options))) {
+        if (!m_refused) ReportWriteFailureOnce(*failure);
         return false;
     }
-    if (::rename(temporary.c_str(), m_target.c_str()) != 0)
-        return abandon("rename the temporary file over it");
-
-    // The rename itself is only durable once the folder is synced. Some file systems cannot sync a
-    // folder (EINVAL); there is nothing more to do on those.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) {
-        ReportWriteFailureOnce("open the folder " + folder.string() + " to sync it", errno);
-        return false;
-    }
-    const bool folderSynced = ::fsync(folderFd) == 0 || errno == EINVAL;
-    const int folderError = errno;
-    ::close(folderFd);
-    if (!folderSynced) {
-        ReportWriteFailureOnce("sync the folder " + folder.string(), folderError);
-        return false;
-    }
-
     m_fileInSync = true;
     m_reportedWriteFailures.clear();  // a later failure is news again
     if (m_onWritten) m_onWritten();
     return true;
 }
 
-void Preferences::ReportWriteFailureOnce(std::string_view step, int error) {
-    const std::string kind = std::string(step) + ": " + ErrorText(error);
+void Preferences::ReportWriteFailureOnce(const FileFailure& failure) {
+    const std::string kind = failure.Describe();
     if (!m_reportedWriteFailures.insert(kind).second) return;
     LogMessage(Concat("could not save the preferences to ", m_file.string(), " (could not ", kind,
                       "); the change is kept until the game closes"));

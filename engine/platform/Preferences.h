@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 
 class Preferences {
@@ -40,6 +42,10 @@ class Preferences {
 
     // Forgets every key and writes the (now empty) file; a failed write is reported like SetInt's.
     void DeleteAll();
+
+    // Reads the file again: another game on the same file may have written it since. Values this
+    // run could not write keep their place.
+    void Reload();
 
     const std::filesystem::path& file() const { return m_file; }
     // The file read and written: file() itself, or the final target when file() is a symbolic link.
@@ -73,9 +79,8 @@ class Preferences {
     void Load();
     bool Write();
     bool MoveCorruptFileAside(const std::string& fault);
-    void ReportWriteFailureOnce(std::string_view step, int error);
+    void ReportWriteFailureOnce(const FileFailure& failure);
     void ReportBadKeyOnce(std::string_view key, std::string_view operation) const;
-    void RemoveStaleTemporaryFiles() const;
 
     std::filesystem::path m_file;
     std::function<void()> m_onWritten;

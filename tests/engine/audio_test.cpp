@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/EffectVoice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/Synth.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -20,6 +20,7 @@ namespace {
 
 using engine::AudioClip;
 using engine::AudioDevice;
+using engine::EffectVoice;
 using engine::NullAudioDevice;
 using engine::SdlAudioDevice;
 using engine::Synth;
@@ -30,12 +31,12 @@ using engine::Synth;
 // The strongest frequency between 100 Hz and 4 kHz in a stretch of the clip (Hann-windowed DFT).
 double DominantHz(const AudioClip& clip, double fromSeconds, double toSeconds) {
     const auto first = static_cast<size_t>(fromSeconds * clip.sampleRate);
-    const auto last = std::min(clip.samples.size(), static_cast<size_t>(toSeconds * clip.sampleRate));
+    const auto last = std::min(clip.samples().size(), static_cast<size_t>(toSeconds * clip.sampleRate));
     std::vector<double> windowed;
     for (size_t i = first; i < last; ++i) {
         const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i - first) /
                                                  static_cast<double>(last - first));
-        windowed.push_back(clip.samples[i] * hann);
+        windowed.push_back(clip.samples()[i] * hann);
     }
     double bestHz = 0, bestPower = -1;
     for (int hz = 100; hz <= 4000; hz += 4) {
@@ -73,13 +74,13 @@ TEST_P(EffectTest, IsNamedLastsAsIntendedAndComesOutTheSameEveryTime) {
     EXPECT_EQ(clip.sampleRate, 44100);
     EXPECT_GE(clip.durationSeconds(), GetParam().minSeconds);
     EXPECT_LE(clip.durationSeconds(), GetParam().maxSeconds);
-    EXPECT_EQ(clip.samples, GetParam().make().samples);
+    EXPECT_EQ(clip.samples(), GetParam().make().samples());
 }
 
 TEST_P(EffectTest, PeaksNearMinusThreeDecibelsWithoutClipping) {
     const AudioClip clip = GetParam().make();
     int peak = 0;
-    for (int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    for (int16_t s : clip.samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_LT(peak, 32767);
     const double peakDb = 20 * std::log10(peak / 32768.0);
     EXPECT_NEAR(peakDb, -3.0, 0.25);
@@ -88,18 +89,18 @@ TEST_P(EffectTest, PeaksNearMinusThreeDecibelsWithoutClipping) {
 // A click is heard wherever the waveform jumps: at either end, or inside where a note starts badly.
 TEST_P(EffectTest, StartsAndEndsInSilenceWithoutJumpsOrOffset) {
     const AudioClip clip = GetParam().make();
-    ASSERT_GT(clip.samples.size(), 100u);
-    EXPECT_LE(std::abs(clip.samples.front()), 16);
-    EXPECT_LE(std::abs(clip.samples.back()), 16);
+    ASSERT_GT(clip.samples().size(), 100u);
+    EXPECT_LE(std::abs(clip.samples().front()), 16);
+    EXPECT_LE(std::abs(clip.samples().back()), 16);
 
     int largestStep = 0;
     double sum = 0;
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
-        sum += clip.samples[i];
-        if (i > 0) largestStep = std::max(largestStep, std::abs(clip.samples[i] - clip.samples[i - 1]));
+    for (size_t i = 0; i < clip.samples().size(); ++i) {
+        sum += clip.samples()[i];
+        if (i > 0) largestStep = std::max(largestStep, std::abs(clip.samples()[i] - clip.samples()[i - 1]));
     }
     EXPECT_LT(largestStep, 8192) << "a jump of a quarter of full scale between two samples";
-    EXPECT_LT(std::abs(sum / static_cast<double>(clip.samples.size())), 0.002 * 32768) << "DC offset";
+    EXPECT_LT(std::abs(sum / static_cast<double>(clip.samples().size())), 0.002 * 32768) << "DC offset";
 }
 
 // The pitch of each effect where it matters: where the error sound falls, where the chime climbs.
@@ -130,6 +131,83 @@ TEST(AudioClip, DurationIsZeroWithoutASampleRate) {
     EXPECT_FLOAT_EQ((AudioClip{"half", std::vector<int16_t>(22050), 44100}.durationSeconds()), 0.5f);
     EXPECT_EQ((AudioClip{"broken", std::vector<int16_t>(100), 0}.durationSeconds()), 0.0f);
     EXPECT_EQ((AudioClip{"broken", std::vector<int16_t>(100), -8000}.durationSeconds()), 0.0f);
+}
+
+// Synthesising the effects is most of the work of a game's sounds: it waits until a clip is heard.
+int g_synthesised = 0;
+std::vector<int16_t> CountedSynthesis() {
+    ++g_synthesised;
+    return std::vector<int16_t>(441, 100);
+}
+
+TEST(AudioClip, IsSynthesisedOnceWhenFirstHeardAndNotBefore) {
+    g_synthesised = 0;
+    const AudioClip clip("counted", CountedSynthesis, 44100);
+    const AudioClip copy = clip;
+    NullAudioDevice headless;
+    headless.Play(copy);
+    EXPECT_EQ(headless.lastStartedClip(), "counted");
+    EXPECT_EQ(g_synthesised, 0) << "a headless run records the name and never synthesises";
+
+    EXPECT_EQ(clip.samples().size(), 441u);
+    EXPECT_EQ(copy.samples().size(), 441u) << "copies share the samples";
+    EXPECT_FLOAT_EQ(copy.durationSeconds(), 0.01f);
+    EXPECT_EQ(g_synthesised, 1);
+    EXPECT_TRUE(AudioClip().samples().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The one effect that sounds at a time, as the device's callback mixes it
+
+std::vector<int16_t> Fill(EffectVoice& voice, size_t count) {
+    std::vector<int16_t> out(count, 12345);  // anything not written would show
+    voice.Fill(out.data(), out.size());
+    return out;
+}
+
+TEST(EffectVoice, PlaysToItsEndThenSilence) {
+    EffectVoice voice;
+    EXPECT_FALSE(voice.playing());
+    EXPECT_EQ(Fill(voice, 3), (std::vector<int16_t>{0, 0, 0})) << "silence before any effect";
+    voice.Start({1000, -2000, 3000});
+    EXPECT_TRUE(voice.playing());
+    EXPECT_EQ(Fill(voice, 2), (std::vector<int16_t>{1000, -2000}));
+    EXPECT_TRUE(voice.playing());
+    EXPECT_EQ(Fill(voice, 4), (std::vector<int16_t>{3000, 0, 0, 0})) << "the buffer outlasts the effect";
+    EXPECT_FALSE(voice.playing());
+}
+
+TEST(EffectVoice, ANewEffectOrAStopCutsOffTheOneSounding) {
+    EffectVoice voice;
+    voice.Start({1, 2, 3, 4});
+    Fill(voice, 2);
+    voice.Start({7, 8});
+    EXPECT_EQ(Fill(voice, 3), (std::vector<int16_t>{7, 8, 0})) << "from the new one's start, nothing mixed";
+    voice.Start({5, 6});
+    voice.Stop();
+    EXPECT_FALSE(voice.playing());
+    EXPECT_EQ(Fill(voice, 2), (std::vector<int16_t>{0, 0}));
+}
+
+TEST(EffectVoice, ScalesByTheListenerVolume) {
+    const struct {
+        float volume;
+        std::vector<int16_t> heard;
+    } cases[] = {{1.0f, {32767, -32767, 101, -1}},
+                 {0.5f, {16384, -16384, 50, 0}},
+                 {0.25f, {8192, -8192, 25, 0}},
+                 {0.0f, {0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        EffectVoice voice;
+        voice.SetVolume(c.volume);
+        voice.Start({32767, -32767, 101, -1});
+        EXPECT_EQ(Fill(voice, 4), c.heard) << "volume " << c.volume;
+    }
+    EffectVoice voice;  // a change of volume holds for the effect already sounding
+    voice.Start({1000, 1000});
+    Fill(voice, 1);
+    voice.SetVolume(0.0f);
+    EXPECT_EQ(Fill(voice, 1), (std::vector<int16_t>{0}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -196,7 +274,8 @@ TEST(NullAudioDevice, NeverClaimsToBePlaying) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The SDL device on SDL's dummy driver: a real mixer, fed at real-time pace, heard by no one
+// The SDL device on SDL's dummy driver: a real audio device, its callback run at real-time pace,
+// heard by no one
 
 class SdlAudioDeviceTest : public testing::Test {
   protected:
@@ -209,24 +288,13 @@ class SdlAudioDeviceTest : public testing::Test {
     const AudioClip click = Synth::MakeButtonClick();
 };
 
-TEST_F(SdlAudioDeviceTest, PlaysOneEffectAtATimeOnItsOwnChannel) {
+TEST_F(SdlAudioDeviceTest, PlaysUntilStopped) {
     device->Play(error);
     EXPECT_TRUE(device->IsPlaying());
-    Mix_Chunk* errorChunk = Mix_GetChunk(SdlAudioDevice::kEffectChannel);
-    ASSERT_NE(errorChunk, nullptr);
-
-    device->Play(click);  // cuts the error sound off rather than mixing over it
+    device->Play(click);  // cuts the error sound off, and plays on
     EXPECT_TRUE(device->IsPlaying());
-    EXPECT_EQ(Mix_Playing(-1), 1);
-    EXPECT_NE(Mix_GetChunk(SdlAudioDevice::kEffectChannel), errorChunk);
-
-    device->Play(error);  // converted once, then reused
-    EXPECT_EQ(Mix_GetChunk(SdlAudioDevice::kEffectChannel), errorChunk);
-    EXPECT_EQ(Mix_Playing(-1), 1);
-
     device->Stop();
     EXPECT_FALSE(device->IsPlaying());
-    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(SdlAudioDeviceTest, StopsPlayingWhenTheClipEnds) {
@@ -238,25 +306,15 @@ TEST_F(SdlAudioDeviceTest, StopsPlayingWhenTheClipEnds) {
     EXPECT_EQ(device->lastStartedClip(), "buttonClick");
 }
 
-TEST_F(SdlAudioDeviceTest, ListenerVolumeIsTheMixersMasterVolume) {
-    const struct {
-        float volume;
-        int mixerVolume;
-    } cases[] = {{0.5f, 64}, {0.0f, 0}, {7.0f, MIX_MAX_VOLUME}, {1.0f, MIX_MAX_VOLUME}};
-    for (const auto& c : cases) {
-        device->SetListenerVolume(c.volume);
-        EXPECT_EQ(Mix_MasterVolume(-1), c.mixerVolume) << "volume " << c.volume;
-    }
-}
-
-TEST_F(SdlAudioDeviceTest, ConvertsAClipAgainWhenItChangesUnderTheSameName) {
-    AudioClip probe{"probe", std::vector<int16_t>(4410, 1000), 44100};
-    device->Play(probe);
-    const Uint32 shortLength = Mix_GetChunk(SdlAudioDevice::kEffectChannel)->alen;
-    probe.samples.resize(8820, 1000);
-    device->Play(probe);
-    const Uint32 longLength = Mix_GetChunk(SdlAudioDevice::kEffectChannel)->alen;
-    EXPECT_NEAR(static_cast<double>(longLength) / shortLength, 2.0, 0.05);
+// A clip at another rate is brought to the device's: it plays, and for as long as it lasts.
+TEST_F(SdlAudioDeviceTest, PlaysAClipOfAnotherRateForItsLength) {
+    const AudioClip tone{"tone", std::vector<int16_t>(2205, 1000), 22050};  // 100 ms
+    const Uint32 start = SDL_GetTicks();
+    device->Play(tone);
+    EXPECT_TRUE(device->IsPlaying());
+    for (int waited = 0; device->IsPlaying() && waited < 3000; waited += 5) SDL_Delay(5);
+    EXPECT_FALSE(device->IsPlaying());
+    EXPECT_GE(SDL_GetTicks() - start, 75u) << "played at twice the speed: the rate was not converted";
 }
 
 TEST_F(SdlAudioDeviceTest, UnplayableClipsStillCutOffAndAreRecorded) {

@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 
@@ -340,14 +341,23 @@ TEST(Preferences, ReadOnlyFolderMakesSetIntFail) {
         if (first || second) ::_exit(11);
         if (preferences.GetInt("a") != 3) ::_exit(12);
         if (Count(message, "could not save") != 1) ::_exit(13);
+        // A folder that cannot be made names the real reason, not the look at it afterwards.
+        testing::internal::CaptureStderr();
+        Preferences inside(readOnly / "sub" / "preferences.txt");
+        inside.SetInt("a", 1);
+        const std::string inner = testing::internal::GetCapturedStderr();
+        if (inner.find(std::strerror(EACCES)) == std::string::npos ||
+            inner.find(std::strerror(ENOENT)) != std::string::npos)
+            ::_exit(14);
         ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot make a folder read-only for this user";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: value not loaded, 11: SetInt succeeded, 12: value not kept, "
-                                         "13: failure not reported exactly once";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: value not loaded, 11: SetInt succeeded, 12: value not kept, "
+           "13: failure not reported exactly once, 14: the folder's error misnamed";
     EXPECT_EQ(ReadFile(file), "# snailbrain preferences 1\na=1\n");
     EXPECT_EQ(FileNames(readOnly), std::vector<std::string>{"preferences.txt"});
 }
@@ -484,6 +494,96 @@ TEST(Preferences, ASymbolicLinkIsWrittenThroughToItsTarget) {
             << "the temporary file sits beside the target and is gone";
         EXPECT_EQ(Preferences(link).GetInt("vok_music", 1), 0);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Atomic file
+
+// Runs `body` in a child process and gives its exit status (-1 when it did not exit).
+int InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void MakeOld(const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(AtomicFile, TidyingRemovesOnlyTemporariesWhoseWriterIsGone) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+    WriteFile(file, "old");
+
+    // A writer of this process, mid-save and locked: kept by another process however old it looks.
+    engine::AtomicFile running(file);
+    ASSERT_FALSE(running.failure());
+    ASSERT_TRUE(running.Write("new"));
+    MakeOld(running.temporary());
+    // A writer that died mid-save (its process is gone): removed at once.
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) {
+        auto* dying = new engine::AtomicFile(file);  // never destroyed: the process dies mid-save
+        ::_exit(dying->Write("half") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(dead, &status, 0), dead);
+    const std::string deadWriters = "preferences.txt.tmp-" + std::to_string(dead) + "-";
+    // Older builds' names carry no writer: removed only once old.
+    WriteFile(folder / "preferences.txt.tmp-Ab12Cd", "fresh, older build");
+    WriteFile(folder / "preferences.txt.tmp-Ef34Gh", "old, older build");
+    MakeOld(folder / "preferences.txt.tmp-Ef34Gh");
+    // Not ours, however old: other names and a link.
+    for (const char* name :
+         {"preferences.txt.tmp-notes", "other.txt.tmp-1-Ab12Cd", "preferences.txt.tmp-1-Ab12"}) {
+        WriteFile(folder / name, "someone else's");
+        MakeOld(folder / name);
+    }
+    fs::create_symlink(folder / "other.txt.tmp-1-Ab12Cd", folder / "preferences.txt.tmp-Ij56Kl");
+    const auto before = FileNames(folder.path());
+    ASSERT_EQ(before.size(), 9u);
+    std::vector<std::string> expected;
+    for (const auto& name : before) {
+        if (!name.starts_with(deadWriters) && name != "preferences.txt.tmp-Ef34Gh") expected.push_back(name);
+    }
+    ASSERT_EQ(expected.size(), 7u);
+
+    EXPECT_EQ(InChild([&] { return engine::RemoveStaleTemporaries(file); }), 2);
+    EXPECT_EQ(FileNames(folder.path()), expected);
+
+    EXPECT_TRUE(running.Commit());
+    EXPECT_EQ(ReadFile(file), "new");
+}
+
+TEST(AtomicFile, ASecondGameStartingMidSaveNeverBreaksTheFirstOnesSave) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+    ASSERT_TRUE(Preferences(file).SetInt("vok_reach_level", 0));
+    constexpr int kSaves = 300;
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        Preferences first(file);
+        int failed = 0;
+        for (int n = 1; n <= kSaves; ++n) failed += first.SetInt("vok_reach_level", n) ? 0 : 1;
+        ::_exit(std::min(failed, 100));
+    }
+    // Games starting beside it, each tidying the folder as it loads.
+    int starts = 0, seen = 0, status = 0;
+    while (::waitpid(writer, &status, WNOHANG) == 0) {
+        const int reached = Preferences(file).GetInt("vok_reach_level", -1);
+        EXPECT_GE(reached, seen) << "a start found an older save than the one before";
+        seen = reached;
+        ++starts;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves of the first game failed";
+    EXPECT_GT(starts, 0);
+    EXPECT_EQ(Preferences(file).GetInt("vok_reach_level"), kSaves);
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"preferences.txt"});
 }
 
 TEST(Preferences, DefaultFileFollowsTheXdgRules) {

@@ -576,6 +576,33 @@ TEST_F(RenderTest, SavedPngHoldsThePicture) {
     EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
 }
 
+// Every pixel comes back exactly as drawn, see-through and half-covered ones too, in a picture whose
+// width is not a multiple of anything convenient.
+TEST_F(RenderTest, SavedPngHoldsEveryPixelExactly) {
+    HeadlessSurface surface(67, 41, assetsDir);
+    surface.Draw(ListOf({SolidItem({0, 0, 67, 41}, {0.2f, 0.4f, 0.6f, 0.3f}), SolidItem({5, 3, 30, 20}, kRed),
+                         SolidItem({20, 10, 40, 25}, {0.1f, 0.9f, 0.5f, 0.55f}),
+                         TextItem("Snail", {0, 0, 67, 41}, 20, {1, 1, 1, 0.8f})},
+                        67, 41));
+    const fs::path png = assetsDir / "exact.png";
+    std::string error;
+    ASSERT_TRUE(surface.SavePng(png, &error)) << error;
+    const std::optional<double> differing = surface.DifferenceFromPng(png, 0, &error);
+    ASSERT_TRUE(differing) << error;
+    EXPECT_EQ(*differing, 0.0);
+}
+
+// A picture that cannot be written whole is a failure with its reason, and leaves no cut-short file.
+TEST_F(RenderTest, SavingOntoAFullDiskFailsAndSaysWhy) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    HeadlessSurface surface(320, 180, assetsDir);
+    surface.Draw(ListOf({SolidItem({0, 0, 320, 180}, kBlue)}, 320, 180));
+    std::string error;
+    EXPECT_FALSE(surface.SavePng("/dev/full", &error));
+    EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+    EXPECT_TRUE(fs::exists("/dev/full")) << "the device is not a file to remove";
+}
+
 TEST_F(RenderTest, TheWindowPresentsOnlyWhenThePictureChanged) {
     std::string error;
     auto window = engine::sdl::SdlWindow::Open({.width = 160, .height = 120, .assetsDir = assetsDir}, &error);

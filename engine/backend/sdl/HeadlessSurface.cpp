@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -49,9 +50,7 @@ void HeadlessSurface::Draw(const render::DrawList& list) {
 }
 
 bool HeadlessSurface::SavePng(const std::filesystem::path& path, std::string* error) const {
-    if (IMG_SavePNG(m_surface, path.string().c_str()) == 0) return true;
-    if (error) *error = "cannot save '" + path.string() + "' (" + IMG_GetError() + ")";
-    return false;
+    return WritePng(m_surface, path.string(), error);
 }
 
 std::optional<double> HeadlessSurface::DifferenceFromPng(const std::filesystem::path& path, int tolerance,

@@ -1,18 +1,31 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr int kRequestedRate = 44100;
-constexpr int kRequestedChannels = 1;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough that a tap and its click feel as one
+
+// Brings a mono 16-bit clip to the device's rate with an SDL audio stream. Empty when it cannot.
+std::vector<int16_t> Resample(const std::vector<int16_t>& samples, int fromRate, int toRate) {
+    std::vector<int16_t> out;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, fromRate, AUDIO_S16SYS, 1, toRate);
+    if (stream == nullptr) return out;
+    const int bytes = static_cast<int>(samples.size() * sizeof(int16_t));
+    if (SDL_AudioStreamPut(stream, samples.data(), bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+        const int got =
+            SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
+        out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return out;
+}
 
 }  // namespace
 
@@ -22,95 +35,83 @@ SdlAudioDevice::SdlAudioDevice() {
             Concat("no sound: the audio system did not start (", SDL_GetError(), "); playing silently"));
         return;
     }
-    if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlAudioDevice::Callback;
+    wanted.userdata = this;
+    // No changes allowed: where the card wants another format, SDL converts behind the callback.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (m_device == 0) {
         LogWarning(
-            Concat("no sound: no audio device could be opened (", Mix_GetError(), "); playing silently"));
+            Concat("no sound: no audio device could be opened (", SDL_GetError(), "); playing silently"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    // The mixer may have settled for another rate or channel count; clips are converted to whatever it got.
-    Mix_QuerySpec(&m_deviceRate, &m_deviceFormat, &m_deviceChannels);
-    if (Mix_AllocateChannels(-1) <= kEffectChannel) Mix_AllocateChannels(kEffectChannel + 1);
-    Mix_ReserveChannels(kEffectChannel + 1);
-    Mix_MasterVolume(MIX_MAX_VOLUME);
-    m_open = true;
+    SDL_PauseAudioDevice(m_device, 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!m_open) return;
-    Mix_HaltChannel(-1);  // no chunk may be freed while the mixer thread still reads it
-    for (auto& entry : m_chunks) Release(entry.second);
-    Mix_CloseAudio();
+    if (m_device == 0) return;
+    SDL_CloseAudioDevice(m_device);  // waits for the callback: nothing reads the voice after this
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    device->m_voice.Fill(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 void SdlAudioDevice::Play(const AudioClip& clip) {
     m_lastStartedClip = clip.name;
-    if (!m_open) return;
-    // Halting first also makes it safe for ChunkFor to replace the chunk that was playing.
-    Mix_HaltChannel(kEffectChannel);
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (chunk == nullptr) return;
-    if (Mix_PlayChannel(kEffectChannel, chunk, 0) < 0) {
-        LogWarning(Concat("could not play the sound \"", clip.name, "\" (", Mix_GetError(), ")"));
+    if (m_device == 0) return;
+    // Made before the lock: synthesising or resampling must never hold up the sound card.
+    std::vector<int16_t> samples = DeviceSamples(clip);
+    SDL_LockAudioDevice(m_device);
+    if (samples.empty()) {
+        m_voice.Stop();  // an unplayable clip still cuts off the one before
+    } else {
+        m_voice.Start(std::move(samples));
     }
+    SDL_UnlockAudioDevice(m_device);
 }
 
 void SdlAudioDevice::Stop() {
-    if (m_open) Mix_HaltChannel(kEffectChannel);
+    if (m_device == 0) return;
+    SDL_LockAudioDevice(m_device);
+    m_voice.Stop();
+    SDL_UnlockAudioDevice(m_device);
 }
 
-bool SdlAudioDevice::IsPlaying() const { return m_open && Mix_Playing(kEffectChannel) != 0; }
+bool SdlAudioDevice::IsPlaying() const {
+    if (m_device == 0) return false;
+    SDL_LockAudioDevice(m_device);
+    const bool playing = m_voice.playing();
+    SDL_UnlockAudioDevice(m_device);
+    return playing;
+}
 
 void SdlAudioDevice::SetListenerVolume(float volume) {
     m_listenerVolume = ClampVolume(volume);
-    if (m_open) Mix_MasterVolume(static_cast<int>(std::lround(m_listenerVolume * MIX_MAX_VOLUME)));
+    if (m_device == 0) return;
+    SDL_LockAudioDevice(m_device);
+    m_voice.SetVolume(m_listenerVolume);
+    SDL_UnlockAudioDevice(m_device);
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
-    auto [it, inserted] = m_chunks.try_emplace(clip.name);
-    CachedChunk& cached = it->second;
-    if (!inserted && cached.sourceRate == clip.sampleRate && cached.sourceSamples == clip.samples) {
-        return cached.chunk;
-    }
-    Release(cached);
-    cached.sourceSamples = clip.samples;
-    cached.sourceRate = clip.sampleRate;
-    if (clip.samples.empty()) return nullptr;  // nothing to hear, nothing to report
-    if (!Convert(clip, cached)) {
+std::vector<int16_t> SdlAudioDevice::DeviceSamples(const AudioClip& clip) {
+    const std::vector<int16_t>& samples = clip.samples();
+    if (samples.empty()) return {};  // nothing to hear, nothing to report
+    if (clip.sampleRate == kRate) return samples;
+    std::vector<int16_t> resampled;
+    if (clip.sampleRate > 0) resampled = Resample(samples, clip.sampleRate, kRate);
+    if (resampled.empty() && m_unplayable.insert(clip.name).second) {
         LogWarning(Concat("the sound \"", clip.name, "\" cannot be played (",
                           clip.sampleRate <= 0 ? "it has no sample rate" : SDL_GetError(), ")"));
-        return nullptr;
     }
-    cached.chunk =
-        Mix_QuickLoad_RAW(cached.deviceBytes.data(), static_cast<Uint32>(cached.deviceBytes.size()));
-    return cached.chunk;
-}
-
-// Resamples and spreads the mono 16-bit clip to the device's own format with an SDL audio stream.
-bool SdlAudioDevice::Convert(const AudioClip& clip, CachedChunk& cached) const {
-    if (clip.sampleRate <= 0) return false;
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate, m_deviceFormat,
-                                                 static_cast<Uint8>(m_deviceChannels), m_deviceRate);
-    if (stream == nullptr) return false;
-    const int sourceBytes = static_cast<int>(clip.samples.size() * sizeof(int16_t));
-    bool ok = SDL_AudioStreamPut(stream, clip.samples.data(), sourceBytes) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        cached.deviceBytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-        int got = SDL_AudioStreamGet(stream, cached.deviceBytes.data(),
-                                     static_cast<int>(cached.deviceBytes.size()));
-        ok = got > 0;
-        if (ok) cached.deviceBytes.resize(static_cast<size_t>(got));
-    }
-    SDL_FreeAudioStream(stream);
-    return ok;
-}
-
-void SdlAudioDevice::Release(CachedChunk& cached) {
-    if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);  // frees the header only; the bytes are ours
-    cached.chunk = nullptr;
-    cached.deviceBytes.clear();
+    return resampled;
 }
 
 }  // namespace engine

@@ -1,22 +1,22 @@
 #pragma once
-// The effect source on a real sound card, through SDL2_mixer. Without a usable audio device it
-// says so once and carries on silently, exactly like the null device: no sound is never fatal.
-// Open one at a time: the mixer behind it is a single global device.
+// The effect source on a real sound card, through SDL's own audio device: the device's callback plays
+// one effect at a time (EffectVoice) at the listener volume. SDL converts our 44.1 kHz mono to whatever
+// the sound card takes. Without a usable audio device it says so once and carries on silently,
+// exactly like the null device: no sound is never fatal.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-
-struct Mix_Chunk;
+#include "engine/audio/EffectVoice.h"
 
 namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
   public:
-    // The mixer channel kept for the effect source; other channels stay free for anything else.
-    static constexpr int kEffectChannel = 0;
+    // What the device is opened with, and what every clip is brought to before it plays.
+    static constexpr int kRate = 44100;
 
     SdlAudioDevice();
     ~SdlAudioDevice() override;
@@ -24,7 +24,7 @@ class SdlAudioDevice final : public AudioDevice {
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     // False when no audio device could be opened and every sound is silently dropped.
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_device != 0; }
 
     void Play(const AudioClip& clip) override;
     void Stop() override;
@@ -36,26 +36,15 @@ class SdlAudioDevice final : public AudioDevice {
     const std::string& lastStartedClip() const override { return m_lastStartedClip; }
 
   private:
-    // A clip converted once to the device's format. The mixer chunk points into `deviceBytes`,
-    // and the source samples are kept so that a changed clip under the same name is converted again.
-    struct CachedChunk {
-        std::vector<int16_t> sourceSamples;
-        int sourceRate = 0;
-        std::vector<uint8_t> deviceBytes;
-        Mix_Chunk* chunk = nullptr;  // null when the clip has nothing playable
-    };
+    static void Callback(void* self, uint8_t* stream, int bytes);
+    // The clip's samples at the device's rate; empty when there is nothing to hear.
+    std::vector<int16_t> DeviceSamples(const AudioClip& clip);
 
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
-    bool Convert(const AudioClip& clip, CachedChunk& cached) const;
-    static void Release(CachedChunk& cached);
-
-    bool m_open = false;
-    int m_deviceRate = 0;
-    uint16_t m_deviceFormat = 0;
-    int m_deviceChannels = 0;
+    uint32_t m_device = 0;  // SDL_AudioDeviceID; 0 when none could be opened
+    EffectVoice m_voice;    // touched by the callback: only under SDL's lock of the device
     float m_listenerVolume = 1.0f;
     std::string m_lastStartedClip = kNoClip;
-    std::unordered_map<std::string, CachedChunk> m_chunks;
+    std::unordered_set<std::string> m_unplayable;  // clips already reported as unplayable
 };
 
 }  // namespace engine

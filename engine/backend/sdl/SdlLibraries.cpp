@@ -29,7 +29,8 @@ SdlLibraries::SdlLibraries(Video video) {
         m_error = std::string("cannot start SDL_ttf (") + TTF_GetError() + ")";
         return;
     }
-    // SVG support is built into SDL2_image; PNG is asked for so that saving screenshots uses libpng.
+    // SVG support is built into SDL2_image; PNG is asked for so that pictures read back (the golden ones)
+    // load through libpng.
     IMG_Init(IMG_INIT_PNG);
     ++g_imageHolders;
     m_holdsLibraries = true;
