@@ -16,8 +16,10 @@ for run in "--script $script" "--screenshot 1 $shot"; do
   err=$(HOME=$home XDG_DATA_HOME=$home/data TMPDIR=$tmp "$game" --headless --assets "$assets" $run 2>&1 >/dev/null)
   status=$?
   [ $status -eq 0 ] || { echo "$run: exit $status: $err"; exit 1; }
-  grep -qF "no --prefs given: this run keeps its preferences in a fresh temporary file, $tmp/snailbrain-" <<<"$err" ||
-    { echo "$run: stderr does not say where its preferences are: $err"; exit 1; }
+  # The browser build under Node reads no TMPDIR: the folder it names is checked, wherever it is.
+  used=$(sed -nE 's/.*no --prefs given: this run keeps its preferences in a fresh temporary file, (.*\/snailbrain-[^/]+)\/preferences\.txt, removed when it ends.*/\1/p' <<<"$err")
+  [ -n "$used" ] || { echo "$run: stderr does not say where its preferences are: $err"; exit 1; }
+  [ ! -e "$used" ] || { echo "$run left its temporary preferences behind: $used"; exit 1; }
   cmp -s "$save" "$tmp/before" || { echo "$run changed the player's save:"; cat "$save"; exit 1; }
   [ "$(ls -A "$home/data/snailbrain")" = preferences.txt ] ||
     { echo "$run wrote beside the player's save:"; ls -la "$home/data/snailbrain"; exit 1; }
