@@ -147,7 +147,7 @@ void DefaultOptions(engine::RuntimeOptions& options) {
 }
 
 engine::sdl::FontFiles Fonts() {
-    return {.regular = "/fonts/DejaVuSans.ttf", .bold = "/fonts/DejaVuSans-Bold.ttf"};
+    return engine::sdl::FontFiles::Shipped();  // /assets/fonts, preloaded with the assets
 }
 
 int Run(std::unique_ptr<engine::Runtime> runtime) {

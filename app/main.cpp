@@ -10,10 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #if defined(__EMSCRIPTEN__)
 #include "app/Browser.h"
 #endif
+#include "app/CommandLine.h"
+#include "app/TemporaryPreferences.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/RasterCache.h"
@@ -26,112 +29,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: snailbrain [options]
-
-A trick-quiz game: 95 levels, many with a hidden trick.
-
-Options:
-  --windowed WxH             open a window of that size (default 1280x720)
-  --fullscreen               fill the screen
-  --headless                 no window and no sound (with --screenshot or --script)
-  --assets DIR               the assets folder (default: found next to the executable)
-  --prefs FILE               the stored preferences file
-  --seed N                   fix the random numbers
-  --screenshot SECONDS FILE  run SECONDS of game time headless, write the frame as PNG, exit
-  --script FILE              run an automation script headless ("-" reads standard input)
-  --help                     show this help
-  --version                  show the version
-)";
-
-struct CommandLine {
-    engine::RuntimeOptions runtime = GameOptions();
-    std::optional<float> screenshotSeconds;
-    std::string screenshotFile;
-    std::optional<std::string> script;
-};
-
-[[noreturn]] void Usage(const std::string& problem) {
-    std::cerr << "snailbrain: " << problem << "\n(try --help)\n";
-    std::exit(2);
-}
-
-// A path option's value: refused when empty, or when it names a folder where a file is wanted.
-std::string FilePath(const std::string& option, const std::string& path) {
-    if (path.empty()) Usage(option + " needs a file name, not an empty one");
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        Usage(option + " needs a file, and '" + path + "' is a folder");
-    return path;
-}
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    try {
-        std::size_t used = 0;
-        width = std::stoi(text.substr(0, x), &used);
-        if (used != x) return false;
-        height = std::stoi(text.substr(x + 1), &used);
-        if (used != text.size() - x - 1) return false;
-    } catch (...) {
-        return false;
-    }
-    return width >= 160 && height >= 90 && width <= 16384 && height <= 16384;
-}
-
-CommandLine Parse(int argc, char** argv) {
-    CommandLine line;
-    auto value = [&](int& i, const char* option) -> std::string {
-        if (i + 1 >= argc) Usage(std::string(option) + " needs a value");
-        return argv[++i];
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            std::exit(0);
-        } else if (arg == "--version") {
-            std::cout << "snailbrain " << SNAILBRAIN_VERSION << "\n";
-            std::exit(0);
-        } else if (arg == "--windowed") {
-            if (!ParseSize(value(i, "--windowed"), line.runtime.width, line.runtime.height))
-                Usage("--windowed takes a size like 1280x720");
-        } else if (arg == "--fullscreen") {
-            line.runtime.fullscreen = true;
-        } else if (arg == "--headless") {
-            line.runtime.headless = true;
-        } else if (arg == "--assets") {
-            line.runtime.assetsDir = value(i, "--assets");
-            if (line.runtime.assetsDir.empty()) Usage("--assets needs a folder, not an empty name");
-        } else if (arg == "--prefs") {
-            line.runtime.preferencesFile = FilePath("--prefs", value(i, "--prefs"));
-        } else if (arg == "--seed") {
-            const std::string seed = value(i, "--seed");
-            char* end = nullptr;
-            // unsigned long long: "-1" wraps to a value above the range on every platform, where an
-            // unsigned long of 32 bits (the browser's) would take it for 4294967295.
-            const unsigned long long n = std::strtoull(seed.c_str(), &end, 10);
-            if (seed.empty() || *end || n > 0xffffffffULL) Usage("--seed takes a whole number");
-            line.runtime.seed = static_cast<std::uint32_t>(n);
-        } else if (arg == "--screenshot") {
-            const std::string seconds = value(i, "--screenshot");
-            char* end = nullptr;
-            const float s = std::strtof(seconds.c_str(), &end);
-            if (seconds.empty() || *end || !(s >= 0) || s > 3600)
-                Usage("--screenshot takes SECONDS and FILE");
-            line.screenshotSeconds = s;
-            line.screenshotFile = FilePath("--screenshot", value(i, "--screenshot"));
-        } else if (arg == "--script") {
-            line.script = FilePath("--script", value(i, "--script"));
-        } else {
-            Usage("unknown option '" + arg + "'");
-        }
-    }
-    if (line.screenshotSeconds || line.script) line.runtime.headless = true;
-    return line;
-}
-
-int Run(const CommandLine& line) {
+int Run(const command_line::Options& line) {
 #if defined(__EMSCRIPTEN__)
     if (!line.runtime.headless) {
         if (!browser::InPage()) {
@@ -200,7 +98,43 @@ int main(int argc, char** argv) {
     // go; a fixed threshold returns it at once and keeps memory flat from level to level.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    const CommandLine line = Parse(argc, argv);
+    const command_line::Parsed parsed =
+        command_line::Parse(std::vector<std::string>(argv + 1, argv + argc), GameOptions());
+    switch (parsed.action) {
+        case command_line::Parsed::Action::Help:
+        case command_line::Parsed::Action::Version:
+            if (parsed.action == command_line::Parsed::Action::Help)
+                std::cout << command_line::kUsage;
+            else
+                std::cout << "snailbrain " << SNAILBRAIN_VERSION << "\n";
+            // Help that could not be written (a full disk, a closed pipe) is a failure, not a success.
+            if (!std::cout.flush()) {
+                std::cerr << "snailbrain: cannot write to standard output\n";
+                return 1;
+            }
+            return 0;
+        case command_line::Parsed::Action::Error:
+            std::cerr << "snailbrain: " << parsed.error << "\n(try --help)\n";
+            return 2;
+        case command_line::Parsed::Action::Run:
+            break;
+    }
+    command_line::Options line = parsed.options;
+    // A script or a screenshot never plays on the player's own save unless --prefs names it.
+    const bool scratched = (line.script || line.screenshotSeconds) && line.runtime.preferencesFile.empty();
+    std::string scratchError;
+    const auto scratch = scratched ? TemporaryPreferences::Make(&scratchError) : std::nullopt;
+    if (scratched) {
+        if (!scratch) {
+            std::cerr << "snailbrain: no --prefs given, and no temporary preferences could be made ("
+                      << scratchError << "): give --prefs FILE\n";
+            return 1;
+        }
+        line.runtime.preferencesFile = scratch->file();
+        std::cerr
+            << "snailbrain: no --prefs given: this run keeps its preferences in a fresh temporary file, "
+            << scratch->file().string() << ", removed when it ends (the player's own are left alone)\n";
+    }
     // Sprites rasterised once are read back from the user's cache on later starts.
 #if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
     engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::RasterCache::DefaultDir(kGameName));

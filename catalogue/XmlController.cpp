@@ -50,7 +50,7 @@ std::string DescribePosition(std::string_view text, std::ptrdiff_t offset) {
 
 // How a record is named in warnings: by its number, and by its place when the number is no help.
 std::string RecordName(const Level& level, std::size_t index) {
-    const std::string place = "record " + std::to_string(index + 1);
+    std::string place = "record " + std::to_string(index + 1);  // not const: returned, it is moved
     if (level.levelNumber.empty()) return place;
     return "level " + Quoted(level.levelNumber.substr(0, 40)) + " (" + place + ")";
 }

@@ -1,6 +1,9 @@
 # The browser build (preset `web`, em++): the same engine and SDL backend over the libraries that
 # tools/web-deps builds from Debian's sources into the user's cache. Defines the targets the desktop
 # build gets from pkg-config, under the same names, and the flags every target of the build shares.
+if(CMAKE_VERSION VERSION_LESS 3.19)
+  message(FATAL_ERROR "The browser build needs CMake 3.19 or later (file(GENERATE) with permissions).")
+endif()
 
 # The libraries: tools/web-deps builds them the first time and prints their folder on its last line
 # (it is quick once they are built). -DSNAILBRAIN_WEB_DEPS=DIR takes another folder.
@@ -46,11 +49,6 @@ snailbrain_web_library(PkgConfig::SDL2_TTF ${_web_deps}/lib/libSDL2_ttf.a ${_web
 snailbrain_web_library(PkgConfig::LIBDEFLATE ${_web_deps}/lib/libdeflate.a)
 snailbrain_web_library(PkgConfig::PUGIXML ${_web_deps}/lib/libpugixml.a)
 
-# The fonts: Node runs see the real file system, where Debian's DejaVu is; the page gets them in its
-# data file (app/CMakeLists.txt).
-find_file(SNAILBRAIN_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-find_file(SNAILBRAIN_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-
 # Programs run under Node (the tests, the console scripts) see the real file system and end with
 # the process, so their exit status and output reach ctest.
 set(SNAILBRAIN_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
@@ -61,7 +59,7 @@ find_program(SNAILBRAIN_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 add_library(snailbrain_node_process OBJECT ${PROJECT_SOURCE_DIR}/app/browser/NodeProcess.cpp)
 
 # GoogleTest from Debian's sources (/usr/src/googletest), compiled with em++ like the rest.
-if(SNAILBRAIN_TESTS)
+if(BUILD_TESTING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)

@@ -183,7 +183,7 @@ void GameController::NextQuestion() {
     // The checkpoint banner shows once per stored checkpoint.
     if (_currentRound == Utilidades::defaultCheckPoint && stored::Read(scene(), "checkpoint", 0) == 0) {
         stored::Write(scene(), "checkpoint", 1);
-        m_uiController->UIGameEvents("checkpoint");
+        if (m_uiController) m_uiController->UIGameEvents("checkpoint");
     }
 }
 

@@ -106,18 +106,19 @@ std::optional<std::string> Resources::LoadText(std::string_view name, std::strin
 }
 
 std::filesystem::path Resources::DefaultAssetsDir() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const auto exeDir = exe.parent_path();
-        if (IsDirectory(exeDir / "assets")) return exeDir / "assets";
-        auto installed = (exeDir / ".." / "share" / ApplicationName() / "assets").lexically_normal();
-        if (IsDirectory(installed)) return installed;
-    }
-#ifdef ENGINE_SOURCE_ASSETS
+#if defined(__EMSCRIPTEN__)
+    // The page preloads the assets at /assets; under Node the game runs on the real file system.
+    if (IsDirectory("/assets")) return "/assets";
     return ENGINE_SOURCE_ASSETS;
 #else
-    return "assets";
+    // Beside the executable (a build tree links its assets there), else where the install put them
+    // relative to it, so a relocated prefix or another layout (Debian's games/ and share/games/) works.
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "assets";
+    const auto exeDir = exe.parent_path();
+    if (IsDirectory(exeDir / "assets")) return exeDir / "assets";
+    return (exeDir / ENGINE_DATA_FROM_BINDIR / ApplicationName() / "assets").lexically_normal();
 #endif
 }
 

@@ -296,7 +296,7 @@ TEST_F(RenderTest, MisusedItemsAreSkippedAndTheRestDrawn) {
 }
 
 TEST_F(RenderTest, AMissingFontIsReportedOnceAndItsTextsSkipped) {
-    const engine::sdl::FontFiles fonts{assetsDir / "fonts/none.ttf", engine::sdl::FontFiles::System().bold};
+    const engine::sdl::FontFiles fonts{assetsDir / "fonts/none.ttf", engine::sdl::FontFiles::Shipped().bold};
     HeadlessSurface surface(64, 48, assetsDir, fonts);
     const DrawList list =
         ListOf({TextItem("Hi", {0, 0, 64, 24}, 16, kGreen), TextItem("Hey", {0, 0, 64, 24}, 20, kGreen),
@@ -400,7 +400,7 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
         {"shrunk to fit", [](DrawItem& i) { i.fontPixels = 60, i.bestFit = true; }},
         {"turned half a turn", [](DrawItem& i) { i.rotationDegrees = 180; }},
     };
-    engine::sdl::SdlFonts fonts(engine::sdl::FontFiles::System(), nullptr);
+    engine::sdl::SdlFonts fonts(engine::sdl::FontFiles::Shipped(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DrawItem item = With(text, c.change);
@@ -680,7 +680,7 @@ TEST_F(RenderTest, TheFirstFrameTakesTheRastersOfAHeadStart) {
     ASSERT_TRUE(renderer);
     std::vector<std::string> errors;
     {
-        engine::sdl::SdlDrawer drawer(renderer, assetsDir, engine::sdl::FontFiles::System(),
+        engine::sdl::SdlDrawer drawer(renderer, assetsDir, engine::sdl::FontFiles::Shipped(),
                                       std::move(headStart));
         drawer.Draw(list);
         errors = drawer.errors();

@@ -19,8 +19,7 @@ namespace engine::sdl {
 class HeadlessSurface {
   public:
     // A width x height picture with an alpha channel; sizes below one pixel are taken as one.
-    HeadlessSurface(int width, int height, std::filesystem::path assetsDir,
-                    FontFiles fonts = FontFiles::System());
+    HeadlessSurface(int width, int height, std::filesystem::path assetsDir, FontFiles fonts = {});
     ~HeadlessSurface();
     HeadlessSurface(const HeadlessSurface&) = delete;
     HeadlessSurface& operator=(const HeadlessSurface&) = delete;

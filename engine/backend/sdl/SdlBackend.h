@@ -11,7 +11,7 @@ namespace engine::sdl {
 
 class SdlBackend final : public Backend {
   public:
-    explicit SdlBackend(FontFiles fonts = FontFiles::System());
+    explicit SdlBackend(FontFiles fonts = {});
 
     std::unique_ptr<Window> OpenWindow(const WindowSettings& settings, std::string* error) override;
     std::unique_ptr<OffscreenSurface> OpenOffscreen(int width, int height,

@@ -40,7 +40,7 @@ class SdlDrawer {
 
     // The renderer must outlive the drawer. Sprite paths are relative to assetsDir. A head start's rasters
     // are taken by the frames that draw them.
-    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = FontFiles::System());
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts = {});
     SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
               std::unique_ptr<HeadStart> headStart);
     ~SdlDrawer();  // destroys every texture it made, so it must go before the renderer does

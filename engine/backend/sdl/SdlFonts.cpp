@@ -8,9 +8,15 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/Resources.h"
+
 namespace engine::sdl {
 
-FontFiles FontFiles::System() { return {ENGINE_FONT_REGULAR, ENGINE_FONT_BOLD}; }
+FontFiles FontFiles::Shipped() {
+    // The fonts belong to the program, not to a catalogue: a run with --assets elsewhere keeps them.
+    const auto fonts = Resources::DefaultAssetsDir() / "fonts";
+    return {fonts / "DejaVuSans.ttf", fonts / "DejaVuSans-Bold.ttf"};
+}
 
 namespace {
 
@@ -32,6 +38,9 @@ std::optional<std::string> ReadFontFile(const std::filesystem::path& path, std::
 }  // namespace
 
 SdlFonts::SdlFonts(FontFiles files, Reporter report) : m_report(std::move(report)) {
+    // Resolved here, not where the files were given: the shipped fonts' folder is named by the
+    // application, whose name the runtime sets after its backend was made.
+    if (files.regular.empty() && files.bold.empty()) files = FontFiles::Shipped();
     m_files[0].path = std::move(files.regular);
     m_files[1].path = std::move(files.bold);
 }

@@ -17,11 +17,12 @@ struct _TTF_Font;
 
 namespace engine::sdl {
 
+// None given (both empty): the shipped ones.
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;
-    // Debian's DejaVu Sans, as found when the game was configured.
-    static FontFiles System();
+    // DejaVu Sans, cut down to the game's characters, shipped in the game's own assets (fonts/).
+    static FontFiles Shipped();
 };
 
 class SdlFonts final : public text::TextMeasurer {

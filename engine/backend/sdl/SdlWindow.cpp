@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +35,20 @@ void TellFirstPresent() {
     }
 }
 
+// The window's own icon (title bar, task switcher, _NET_WM_ICON under X): the assets' icon.svg,
+// drawn at the size desktops show it at most. A folder without one leaves the system's icon.
+void SetIcon(SDL_Window* window, const std::filesystem::path& svg) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(svg, error)) return;
+    SDL_RWops* in = SDL_RWFromFile(svg.string().c_str(), "rb");
+    if (!in) return;
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(in, 128, 128);
+    SDL_RWclose(in);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
@@ -54,6 +69,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!window->m_window) return fail(std::string("cannot open the window (") + SDL_GetError() + ")");
+#if !defined(__EMSCRIPTEN__)  // a page's icon is its own (web/icons)
+    SetIcon(window->m_window, options.assetsDir / "icon.svg");
+#endif
 
     // Best first: accelerated with vsync, accelerated, then software, which every system has.
     for (Uint32 rendererFlags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),

@@ -24,7 +24,7 @@ struct WindowOptions {
     bool fullscreen = false;  // fullscreen at the desktop's resolution
     std::filesystem::path assetsDir;
     std::string title = {};  // the window's
-    FontFiles fonts = FontFiles::System();
+    FontFiles fonts = {};
     // Lists the first frames are likely to draw at width x height: their sprites are rasterised on the
     // drawer's workers while the window and the renderer come up (see SdlDrawer::StartRasters).
     std::vector<const render::DrawList*> firstLists = {};
