@@ -42,17 +42,31 @@ EM_JS(void, TellFirstFrame, (), {
 });
 
 EM_JS(int, PageIsThere, (), { return typeof window !== "undefined" && typeof document !== "undefined"; });
+
+// The page shows its own goodbye, with a button that starts the game again.
+EM_JS(void, TellQuit, (), {
+    if (typeof Module.onQuit === "function") Module.onQuit();
+});
 // clang-format on
 
+// The game quit (one level's answer does): a page has no window to close, so the frames stop, the
+// game is put away (its preferences are already written) and the page says goodbye.
+void EndGame() {
+    emscripten_cancel_main_loop();
+    g_page->console.reset();
+    g_page->loop.reset();
+    g_page->runtime.reset();
+    TellQuit();
+}
+
 void Frame() {
-    // A game that quits (one level's answer does) stays on its last frame: a page has no window to close.
     const bool goOn = g_page->loop->Frame(engine::WindowLoop::Wait::Never);
     static bool s_shown = false;
     if (!s_shown) {
         s_shown = true;  // the first turn presents: the window has never been painted
         TellFirstFrame();
     }
-    if (!goOn) emscripten_cancel_main_loop();
+    if (!goOn) EndGame();
 }
 
 }  // namespace
@@ -105,12 +119,25 @@ extern "C" {
 
 // The back key: the browser's back gesture on a phone.
 EMSCRIPTEN_KEEPALIVE void snailbrain_back() {
-    if (browser::g_page) browser::g_page->runtime->BackKey();
+    if (browser::g_page && browser::g_page->runtime) browser::g_page->runtime->BackKey();
+}
+
+// 1 when a back key has nothing to do in the game (its menu is all there is): the page then lets the
+// next back leave it, as a phone's back leaves an app.
+EMSCRIPTEN_KEEPALIVE int snailbrain_back_leaves() {
+    return !browser::g_page || !browser::g_page->runtime ||
+           browser::g_page->runtime->application().backLeavesGame();
 }
 
 // The page hidden (1) or shown again (0): the game going to the background and coming back.
 EMSCRIPTEN_KEEPALIVE void snailbrain_pause(int hidden) {
-    if (browser::g_page) browser::g_page->runtime->Pause(hidden != 0);
+    if (browser::g_page && browser::g_page->runtime) browser::g_page->runtime->Pause(hidden != 0);
+}
+
+// Another tab wrote the game's store (the page has read it back from the database): the game looks
+// at it again, as a desktop game does when its window comes to the front.
+EMSCRIPTEN_KEEPALIVE void snailbrain_store_changed() {
+    if (browser::g_page && browser::g_page->runtime) browser::g_page->runtime->Focus(true);
 }
 
 // The page read the preferences folder again from the browser's database: the game merges it with its
@@ -134,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* snailbrain_console(const char* line) {
     using engine::ScriptConsole;
     browser::Page* page = browser::g_page;
     if (!page) return "2 the game has not started";
+    if (!page->runtime) return "2 the game has ended";
     if (!page->console) {
         page->console = std::make_unique<ScriptConsole>(*page->runtime, page->out, page->err);
         AddGameCommands(*page->console);

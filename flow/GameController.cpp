@@ -1,5 +1,6 @@
 #include "flow/GameController.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,7 @@ void GameController::Awake() {
 }
 
 void GameController::InitSetUp() {
-    for (std::size_t i = 0; i < _answerButton.size(); ++i) {
-        if (!_answerButton[i]) continue;
-        engine::GameObject* answer = _answerObjects[i];
-        _answerButton[i]->AddListener([this, answer] {
-            if (answer) OnAnswerClick(*answer);
-        });
-    }
+    m_answers.Listen([this](const engine::GameObject& answer) { OnAnswerClick(answer); });
 }
 
 const Level* GameController::CurrentLevel() const {
@@ -35,12 +30,26 @@ const Level* GameController::CurrentLevel() const {
     return &_allLevels[static_cast<std::size_t>(_currentRound)];
 }
 
-void GameController::OnStartGame() {
-    m_rightAnswerInProgress = false;
+int GameController::PlayStartRound() const {
     // A catalogue too short to hold the checkpoint starts from the first level.
     const bool checkpoint = stored::Read(scene(), "checkpoint", 0) != 0;
     const int levels = static_cast<int>(_allLevels.size());
-    _currentRound = checkpoint && Utilidades::defaultCheckPoint < levels ? Utilidades::defaultCheckPoint : 0;
+    return checkpoint && Utilidades::defaultCheckPoint < levels ? Utilidades::defaultCheckPoint : 0;
+}
+
+int GameController::FurthestLevelReached() const {
+    const int levels = static_cast<int>(_allLevels.size());
+    const int reached = stored::Read(scene(), "reach_level", 0);
+    // A stored value beyond the catalogue (another catalogue's, or a hand-edited file) means its end.
+    return std::clamp(reached, 1, std::max(levels, 1));
+}
+
+void GameController::OnStartGame() { OnStartGameAt(PlayStartRound()); }
+
+void GameController::OnStartGameAt(int levelIndex) {
+    m_rightAnswerInProgress = false;
+    const int levels = static_cast<int>(_allLevels.size());
+    _currentRound = levelIndex >= 0 && levelIndex < levels ? levelIndex : PlayStartRound();
     SetQuestion();
     SetAnswers();
     SetLevelNumber();
@@ -60,8 +69,11 @@ void GameController::SetAnswers() {
     const Level* level = CurrentLevel();
     if (!level) return;
     // Captions of buttons beyond the record's answers keep what they showed.
-    for (std::size_t i = 0; i < level->Answers.size() && i < _answerTexts.size(); ++i)
-        if (_answerTexts[i]) _answerTexts[i]->text = level->Answers[i];
+    m_answers.Captions(level->Answers);
+}
+
+void GameController::ShowLevelNumber(const std::string& text) {
+    if (m_questionNumber && m_questionNumber->text != text) m_questionNumber->text = text;
 }
 
 void GameController::SetLevelNumber() {
@@ -70,11 +82,14 @@ void GameController::SetLevelNumber() {
     m_questionNumber->text = level->levelNumber;
     // A number that is not an integer keeps the colour of the early levels.
     const std::optional<int> number = ParseLevelNumber(level->levelNumber);
-    const engine::Color color =
-        number && *number > 40 ? engine::Color{0.16f, 0.41f, 0.18f, 1} : engine::Color{0.87f, 0, 0.01f, 1};
+    const engine::Color color = LevelNumberColor(number.value_or(0));
     if (m_questionBorder) m_questionBorder->color = color;
     m_questionNumber->color = color;
     if (number && *number == 55) m_questionNumber->text = "5.5";
+}
+
+engine::Color GameController::LevelNumberColor(int number) {
+    return number > 40 ? engine::Color{0.16f, 0.41f, 0.18f, 1} : engine::Color{0.87f, 0, 0.01f, 1};
 }
 
 void GameController::SetHelpSolution() {
@@ -87,8 +102,8 @@ void GameController::SeeHint() { m_uiController->UIPopUpSolution(true); }
 int GameController::AnswerCodeOf(const std::string& name) {
     if (name == "MinusOne") return -1;
     if (name == "AnswerZero") return 0;
-    for (std::size_t i = 0; i < kAnswerNames.size(); ++i)
-        if (name == kAnswerNames[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < AnswerButtons::kNames.size(); ++i)
+        if (name == AnswerButtons::kNames[i]) return static_cast<int>(i) + 1;
     return -5;
 }
 
@@ -193,11 +208,7 @@ void GameController::GoToLevel(int number) {
     // The answers are there at once, or make way for the level's scene, as at the end of the
     // animations that follow a won level.
     const bool printed = std::string_view(AnimationKindOfCurrentLevel()) == "normal";
-    for (engine::GameObject* answer : _answerObjects) {
-        if (!answer) continue;
-        answer->SetActive(printed);
-        answer->transform().localScale = {1, 1, 1};
-    }
+    m_answers.Show(printed);
     // The transition's exit clips were playing: its entry clips take over, as they would have.
     if (inTransition) {
         m_uiController->UILevels("top", true);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/AnswerButtons.h"
 
 class LivesController;
 class UIController;
@@ -29,11 +30,7 @@ class GameController : public engine::Behaviour {
     int _currentRound = 0;
     std::vector<Level> _allLevels;
     engine::Text* _question = nullptr;
-    std::array<engine::GameObject*, 4> _answerObjects{};
-    std::array<engine::Text*, 4> _answerTexts{};
-    std::array<engine::Button*, 4> _answerButton{};
-    std::array<engine::Image*, 4> _answerImage{};
-    std::array<engine::RectTransform*, 4> _answerTransform{};
+    AnswerButtons m_answers;  // _answerObjects, _answerTexts, _answerButton, _answerImage, _answerTransform
     engine::Image* m_questionBorder = nullptr;
     engine::Text* m_questionNumber = nullptr;
 
@@ -43,9 +40,19 @@ class GameController : public engine::Behaviour {
 
     void InitSetUp();
     void OnStartGame();
+    // Starts a game at a chosen level index, as OnStartGame does at the checkpoint or the first level
+    // (the level select and "Continue" on the menu). An index outside the catalogue starts as Play does.
+    void OnStartGameAt(int levelIndex);
+    // The level index at which Play starts: the checkpoint's when it is stored, else 0.
+    int PlayStartRound() const;
+    // The furthest level reached, as a level number (1 when nothing is stored yet), never beyond the
+    // catalogue's last level.
+    int FurthestLevelReached() const;
     void SetQuestion();
     void SetAnswers();
     void SetLevelNumber();
+    // The level number badge reads `text` instead, until the next level sets it (level 44's "?").
+    void ShowLevelNumber(const std::string& text);
     void SetHelpSolution();
     void SeeHint();
     void OnAnswerClick(const engine::GameObject& selected);
@@ -59,10 +66,10 @@ class GameController : public engine::Behaviour {
 
     // The record on screen; null when the catalogue is empty or the index is out of range.
     const Level* CurrentLevel() const;
+    // The colour of a level number and of its badge's ring: red up to 40, green from 41.
+    static engine::Color LevelNumberColor(int number);
     // The answer code that an object's name stands for.
     static int AnswerCodeOf(const std::string& name);
-    static constexpr std::array<const char*, 4> kAnswerNames{"FirstAnswer", "SecondAnswer", "ThirdAnswer",
-                                                             "FourAnswer"};
 
   private:
     void OutcomeManager();

@@ -1,7 +1,7 @@
 #pragma once
 // The 25 prepared level groups, one row each: the level whose scene the group holds, the group's
-// index (the one that level's staging row switches on, `w.Group(0)` for level 10), and the function
-// that builds the group's scene. The scene builds one object per row, "Level" + the level number,
+// index (level staging switches it on when that level is staged and off when it is left), and the
+// function that builds the group's scene. The scene builds one object per row, "Level" + the level number,
 // under "LevelsContainer", in index order, and hands it to the row's build function.
 #include <array>
 #include <cstddef>
@@ -42,9 +42,6 @@ struct LevelGroup {
     std::size_t index = 0;
     BuildFunction build = nullptr;
 };
-
-// A group whose scene is still to be built: it stays an empty object.
-inline void NotBuiltYet(const level_kit::GroupBuild&) {}
 
 inline constexpr std::array kGroups{
     LevelGroup{10, 0, BuildLevel10},  LevelGroup{11, 1, BuildLevel11},  LevelGroup{5, 2, BuildLevel5},

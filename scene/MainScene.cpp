@@ -24,10 +24,13 @@
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
 #include "levels/LevelGroups.h"
+#include "scene/LevelSelectScreen.h"
 #include "scene/LevelSprites.h"
 #include "scene/PieceTemplate.h"
 #include "scene/SceneKit.h"
+#include "screens/BackKey.h"
 #include "screens/ClipNames.h"
+#include "screens/LevelSelect.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -76,41 +79,9 @@ const SoundClips& Sounds() {
     return clips;
 }
 
-const engine::render::Sprite* Sprite(Scene& scene, const char* file) {
-    return scene.GetService<engine::SpriteLibrary>()->Get(std::string("sprites/") + file);
-}
-
 // A full-size layout rectangle: screens and layers.
 GameObject& Layer(Scene& scene, GameObject* parent, std::string name) {
     return Rect(scene, parent, std::move(name), {0, 0}, kFull);
-}
-
-// A button shrinks a little while pressed and springs back when let go.
-void PressAnimation(GameObject& object, float pressedScale) {
-    auto& press = object.AddComponent<engine::Animation>();
-    press.AddClip(
-        AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {pressedScale, pressedScale}}, {0.12f, {1, 1}}}));
-    press.AddClip(
-        AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {pressedScale, pressedScale}}}));
-    object.AddComponent<PlayButtonAnimation>();
-}
-
-// A round button: a tinted base with an icon on it. It shrinks a little while pressed.
-engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, Vec2 at, float size,
-                            Color color, const char* icon) {
-    GameObject& object = Rect(scene, parent, std::move(name), at, {size, size});
-    AddImage(object, {.sprite = Sprite(scene, "button_round.svg"), .color = color, .catchesHits = true});
-    GameObject& iconObject = Rect(scene, &object, "Icon", {0, 0}, {size * 0.6f, size * 0.6f});
-    AddImage(iconObject, {.sprite = Sprite(scene, icon), .preserveAspect = true});
-    engine::Button& button = AddButton(object);
-    PressAnimation(object, 0.9f);
-    return button;
-}
-
-// A label under or beside a control.
-engine::Text& Label(Scene& scene, GameObject* parent, std::string name, Vec2 at, Vec2 size, TextSpec spec) {
-    GameObject& object = Rect(scene, parent, std::move(name), at, size);
-    return AddText(object, spec);
 }
 
 // The dark veil behind a pop-up: it also keeps taps off the screen below.
@@ -200,6 +171,10 @@ struct Controllers {
     UIController& ui;
     SoundPlayer& sound;
     UIMiscellaneous& misc;
+    LevelSelect& levelSelect;
+    BackKey& back;
+
+    level_select_screen::Wiring LevelSelectWiring() const { return {game, ui, sound, levelSelect}; }
 };
 
 void BuildCamera(Scene& scene) {
@@ -218,6 +193,8 @@ Controllers BuildControllers(Scene& scene) {
 
     GameObject& uiObject = scene.CreateObject("UIController");
     auto& ui = uiObject.AddComponent<UIController>();
+    auto& levelSelect = uiObject.AddComponent<LevelSelect>();
+    auto& back = uiObject.AddComponent<BackKey>();
 
     GameObject& soundObject = scene.CreateObject("SoundPlayer");
     soundObject.AddComponent<engine::AudioSource>();
@@ -230,6 +207,8 @@ Controllers BuildControllers(Scene& scene) {
     game.m_levelsController = &staging;
 
     staging.m_gameController = &game;
+    staging.m_answers = &game.m_answers;
+    staging.m_uiController = &ui;
     staging.m_prefab = &PieceTemplate();
     staging.m_sprites = level_sprites::Load(scene);
 
@@ -244,7 +223,10 @@ Controllers BuildControllers(Scene& scene) {
     sound.toggleOn = Sprite(scene, "icon_sound_on.svg");
     sound.toggleOff = Sprite(scene, "icon_sound_off.svg");
     misc.m_soundPlayer = &sound;
-    return {game, staging, lives, ui, sound, misc};
+    back.m_uiController = &ui;
+    back.m_gameController = &game;
+    back.m_levelSelect = &levelSelect;
+    return {game, staging, lives, ui, sound, misc, levelSelect, back};
 }
 
 void BuildEventSystem(Scene& scene, const Controllers& c) {
@@ -286,8 +268,8 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
 
     GameObject& buttons = Rect(scene, &menu, "MenuButtons", {0, -150}, {1280, 300});
+    GameObject& play = Rect(scene, &buttons, "PlayButton", {0, 40}, {420, 110});
     {
-        GameObject& play = Rect(scene, &buttons, "PlayButton", {0, 40}, {420, 110});
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
         Caption(scene, play, {.text = "Play", .size = 48, .color = kWhite, .bold = true});
         AddButton(play, [&ui = c.ui, &game = c.game] {
@@ -301,7 +283,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
     {
         engine::Button& settings =
-            RoundButton(scene, &buttons, "SettingsButton", {-200, -95}, 96, kSky, "icon_settings.svg");
+            RoundButton(scene, &buttons, "SettingsButton", {-100, -95}, 96, kSky, "icon_settings.svg");
         settings.AddListener([&ui = c.ui] {
             ui.UISetFlag();
             ui.UIMainMenu(false);
@@ -310,18 +292,20 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     }
     {
         engine::Button& rate =
-            RoundButton(scene, &buttons, "RateButton", {0, -95}, 96, kYellow, "icon_star.svg");
+            RoundButton(scene, &buttons, "RateButton", {100, -95}, 96, kYellow, "icon_star.svg");
         auto& onRate = rate.gameObject().AddComponent<OnRateClick>();
         onRate.soundPlayer = &c.sound;
         rate.AddListener([&onRate] { onRate.OnRateButtonClick(); });
     }
     {
         engine::Button& more =
-            RoundButton(scene, &buttons, "MoreGamesButton", {200, -95}, 96, kCoral, "icon_more.svg");
+            RoundButton(scene, &buttons, "MoreGamesButton", {300, -95}, 96, kCoral, "icon_more.svg");
         auto& onMore = more.gameObject().AddComponent<OnMoreGamesClick>();
         onMore.soundPlayer = &c.sound;
         more.AddListener([&onMore] { onMore.OnMoreGamesButtonClick(); });
     }
+    // Continue beside Play, and the level select first in the row of round buttons.
+    level_select_screen::BuildMenuControls(scene, menu, buttons, play, {-300, -95}, c.LevelSelectWiring());
     buttons.AddComponent<DisableThis>();  // the exit clip's end switches the whole menu off
     {
         auto& animation = buttons.AddComponent<engine::Animation>();
@@ -375,6 +359,7 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
             RoundButton(scene, &top, "PauseHomeButton", {-570, 0}, 92, kYellow, "icon_pause.svg");
         pause.AddListener([&ui = c.ui] { ui.UIPopUpPause(true); });
         c.staging.m_pauseHomeButton = &pause;
+        c.back.m_pauseButton = &pause;
     }
     GameObject& number = Rect(scene, &top, "NumberContainer", {-452, 0}, {104, 104});
     c.staging._numberContainer = &number;
@@ -437,16 +422,16 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
     c.staging._answerContainer = &answers;
     constexpr std::array<Vec2, 4> kAnswerAt{Vec2{-262, 78}, Vec2{262, 78}, Vec2{-262, -78}, Vec2{262, -78}};
     for (std::size_t i = 0; i < 4; ++i) {
-        GameObject& answer = Rect(scene, &answers, GameController::kAnswerNames[i], kAnswerAt[i], {500, 124});
-        c.game._answerImage[i] = &AddImage(
+        GameObject& answer = Rect(scene, &answers, AnswerButtons::kNames[i], kAnswerAt[i], {500, 124});
+        c.game.m_answers._answerImage[i] = &AddImage(
             answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        c.game._answerTexts[i] =
+        c.game.m_answers._answerTexts[i] =
             &Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
-        c.game._answerButton[i] = &AddButton(answer);
-        c.game._answerObjects[i] = &answer;
-        c.game._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
+        c.game.m_answers._answerButton[i] = &AddButton(answer);
+        c.game.m_answers._answerObjects[i] = &answer;
+        c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
     }
-    c.staging.m_answerFontSize = c.game._answerTexts[0]->fontSize;
+    c.game.m_answers.restingFontSize = c.game.m_answers._answerTexts[0]->fontSize;
     {
         auto& animation = answers.AddComponent<engine::Animation>();
         // The answers are the container's first four children. Their clips find them by place, not by
@@ -612,6 +597,7 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
                 ui.UIVictory(false);
                 LeaveGame(ui, game);
             });
+            c.back.m_victoryHomeButton = &home;
         }
         victory.AddComponent<DisableThis>();
         auto& ending = victory.AddComponent<VictoryAnimation>();
@@ -652,6 +638,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
             engine::Button& resume =
                 RoundButton(scene, &pause.panel, "ResumeButton", {-130, -20}, 130, kGreen, "icon_play.svg");
             resume.AddListener([&ui = c.ui] { ui.UIPopUpPause(false); });
+            c.back.m_resumeButton = &resume;
         }
         {
             engine::Button& home =
@@ -678,6 +665,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
             engine::Button& close =
                 RoundButton(scene, &hint.panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
             close.AddListener([&ui = c.ui] { ui.UIPopUpSolution(false); });
+            c.back.m_hintCloseButton = &close;
         }
     }
     layer.SetActive(false);
@@ -722,6 +710,7 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
         engine::Button& close =
             RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
         close.AddListener([&ui = c.ui] { ui.UIGlobalSettings(false); });
+        c.back.m_settingsCloseButton = &close;
     }
     layer.SetActive(false);
 }
@@ -751,6 +740,7 @@ void Build(Scene& scene) {
     GameObject& canvas = BuildCanvas(scene);
     BuildGameScreen(scene, canvas, c);
     BuildMainMenu(scene, canvas, c);
+    level_select_screen::Build(scene, canvas, c.LevelSelectWiring());
     BuildBorders(scene, canvas, c);
     GameObject& overlay = BuildOverlay(scene, canvas);
     BuildBanners(scene, overlay, c);

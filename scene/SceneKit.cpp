@@ -1,5 +1,9 @@
 #include "scene/SceneKit.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "screens/SceneBehaviours.h"
+
 namespace scene_kit {
 
 engine::GameObject& Rect(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
@@ -45,6 +49,37 @@ engine::Button& AddButton(engine::GameObject& object, std::function<void()> onCl
     button.targetGraphic = object.GetComponent<engine::Graphic>();
     if (onClick) button.AddListener(std::move(onClick));
     return button;
+}
+
+const engine::render::Sprite* Sprite(engine::Scene& scene, const char* file) {
+    return scene.GetService<engine::SpriteLibrary>()->Get(std::string("sprites/") + file);
+}
+
+void PressAnimation(engine::GameObject& object, float pressedScale) {
+    using engine::AnimationClip;
+    auto& press = object.AddComponent<engine::Animation>();
+    press.AddClip(
+        AnimationClip("ButtonUp", 0.12f).Scale("", {{0, {pressedScale, pressedScale}}, {0.12f, {1, 1}}}));
+    press.AddClip(
+        AnimationClip("ButtonDown", 0.08f).Scale("", {{0, {1, 1}}, {0.08f, {pressedScale, pressedScale}}}));
+    object.AddComponent<PlayButtonAnimation>();
+}
+
+engine::Button& RoundButton(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                            engine::Vec2 at, float size, engine::Color color, const char* icon) {
+    engine::GameObject& object = Rect(scene, parent, std::move(name), at, {size, size});
+    AddImage(object, {.sprite = Sprite(scene, "button_round.svg"), .color = color, .catchesHits = true});
+    engine::GameObject& iconObject = Rect(scene, &object, "Icon", {0, 0}, {size * 0.6f, size * 0.6f});
+    AddImage(iconObject, {.sprite = Sprite(scene, icon), .preserveAspect = true});
+    engine::Button& button = AddButton(object);
+    PressAnimation(object, 0.9f);
+    return button;
+}
+
+engine::Text& Label(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
+                    engine::Vec2 size, const TextSpec& spec) {
+    engine::GameObject& object = Rect(scene, parent, std::move(name), at, size);
+    return AddText(object, spec);
 }
 
 }  // namespace scene_kit

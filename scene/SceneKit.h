@@ -43,4 +43,18 @@ engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const Te
 // A button on an image that catches hits; the listener is added when given.
 engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick = {});
 
+// A sprite of assets/sprites by its file name.
+const engine::render::Sprite* Sprite(engine::Scene& scene, const char* file);
+
+// A button shrinks a little while pressed and springs back when let go.
+void PressAnimation(engine::GameObject& object, float pressedScale);
+
+// A round button: a tinted base with an icon on it. It shrinks a little while pressed.
+engine::Button& RoundButton(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                            engine::Vec2 at, float size, engine::Color color, const char* icon);
+
+// A label under or beside a control.
+engine::Text& Label(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
+                    engine::Vec2 size, const TextSpec& spec);
+
 }  // namespace scene_kit

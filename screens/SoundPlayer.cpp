@@ -11,6 +11,15 @@ void SoundPlayer::Awake() {
     OnSoundButtonClick(true);
 }
 
+void SoundPlayer::ApplyStoredSetting() {
+    // _musicState holds what the next press applies: 0 while the sound is on.
+    const int shown = _musicState == 0 ? 1 : 0;
+    const int stored = stored::Read(scene(), "music", 1);
+    if (stored == shown) return;
+    _musicState = stored;
+    OnSoundButtonClick(true);
+}
+
 void SoundPlayer::playSound(int whichSound) {
     const engine::AudioClip* clip = nullptr;
     switch (whichSound) {

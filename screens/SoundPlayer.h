@@ -21,6 +21,10 @@ class SoundPlayer : public engine::Behaviour {
     // Applies the stored sound setting, without a click.
     void Awake() override;
 
+    // Applies the stored sound setting again, without a click (the store may have changed under
+    // the game: another game on the same preferences).
+    void ApplyStoredSetting();
+
     void playSound(int whichSound);
     void OnSoundButtonClick(bool isStart);
     void muteSound(bool isMuted);

@@ -2,7 +2,9 @@
 // The staging rows: for each level number that needs one, what the game screen gets when the level
 // is staged (set-up), what is undone when it is won (check-out) and, for a few levels, what is
 // watched on every fixed step while it is in play. A number without a row stages nothing, undoes
-// nothing and leaves the pieces as the previous level left them.
+// nothing and leaves the pieces as the previous level left them. A level with a scene of its own
+// gets its group from levels/LevelGroups.h, switched on after its set-up and off after its
+// check-out; its row, if any, holds only what the level adds beyond the group.
 #include <span>
 
 namespace staging {

@@ -3,7 +3,6 @@
 #include "catalogue/Level.h"
 #include "engine/core/Scene.h"
 #include "flow/GameController.h"
-#include "screens/UIController.h"
 #include "staging/LevelsController.h"
 #include "staging/StagingVocabulary.h"
 
@@ -12,6 +11,33 @@ constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
+void LevelsController::StartSequence(staging::Sequence sequence) {
+    using staging::Sequence;
+    const char* name = kLevelSequences[static_cast<std::size_t>(sequence)];
+    switch (sequence) {
+        case Sequence::LevelNine:
+            return StartCoroutine(name, LevelNine());
+        case Sequence::LevelFiftyFour:
+            return StartCoroutine(name, LevelFiftyFour());
+        case Sequence::LevelSixtyTwo:
+            return StartCoroutine(name, LevelSixtyTwo());
+        case Sequence::LevelSeventyFive:
+            return StartCoroutine(name, LevelSeventyFive());
+        case Sequence::CloseGameOver:
+            return StartCoroutine(name, CloseGameOver());
+        case Sequence::Woof:
+            return StartCoroutine(name, Woof(scene().random().Range(1, 4)));
+        case Sequence::LevelThirtyTwoA:
+            return StartCoroutine(name, LevelThirtyTwoA());
+        case Sequence::LevelThirtyTwoB:
+            return StartCoroutine(name, LevelThirtyTwoB());
+    }
+}
+
+void LevelsController::StopSequence(staging::Sequence sequence) {
+    StopCoroutine(kLevelSequences[static_cast<std::size_t>(sequence)]);
+}
+
 // A random answer flashes grey and becomes the zero answer.
 engine::Routine LevelsController::LevelNine() {
     staging::Vocabulary words(*this);
@@ -19,10 +45,10 @@ engine::Routine LevelsController::LevelNine() {
     words.AnswerImagesWhite();
     co_await engine::Seconds(1.2f);
     const auto chosen = static_cast<std::size_t>(scene().random().Range(0, 4));
-    if (engine::Image* image = m_gameController->_answerImage[chosen]) image->color = kGrey;
+    words.TintAnswer(chosen, kGrey);
     words.RenameAnswer(chosen, "AnswerZero");
     co_await engine::Seconds(0.1f);
-    if (engine::Image* image = m_gameController->_answerImage[chosen]) image->color = engine::Color::White();
+    words.TintAnswer(chosen, engine::Color::White());
     co_await engine::NextFrame();
 }
 
@@ -33,7 +59,7 @@ engine::Routine LevelsController::LevelFiftyFour() {
 
 engine::Routine LevelsController::LevelSixtyTwo() {
     co_await engine::Seconds(5);
-    m_gameController->CheckAnswer(-1);
+    staging::Vocabulary(*this).Answer(-1);
 }
 
 // A red highlight runs across the answers, 0.12 s on each; the red one is the zero answer.
@@ -43,18 +69,17 @@ engine::Routine LevelsController::LevelSeventyFive() {
     for (;;) {
         const Level* level = m_gameController->CurrentLevel();
         if (!level || level->levelNumber != "75") co_return;
-        for (std::size_t n = 0; n < m_gameController->_answerImage.size(); ++n) {
-            engine::Image* image = m_gameController->_answerImage[n];
+        for (std::size_t n = 0; n < AnswerButtons::kSlots; ++n) {
             const bool red = n == highlighted;
             words.RenameAnswer(n, red ? "AnswerZero" : "MinusOne");
-            if (image) image->color = red ? kRed : engine::Color::White();
+            words.TintAnswer(n, red ? kRed : engine::Color::White());
         }
         highlighted = highlighted == 3 ? 0 : highlighted + 1;
         co_await engine::Seconds(0.12f);
     }
 }
 
-void LevelsController::LevelSeventyFour() { StartCoroutine("Woof", Woof(scene().random().Range(1, 4))); }
+void LevelsController::LevelSeventyFour() { StartSequence(staging::Sequence::Woof); }
 
 // Piece 1 jumps `times` times, 0.2 s a jump; then the answer in the position of the count wins.
 engine::Routine LevelsController::Woof(int times) {
@@ -72,21 +97,22 @@ engine::Routine LevelsController::Woof(int times) {
 }
 
 void LevelsController::LevelFiftySix() {
-    m_gameController->m_uiController->UIGameOver(true);
+    staging::Vocabulary(*this).GameOver(true);
     // One fake game over at a time, however many answers are tapped.
-    StopCoroutine("CloseGameOver");
-    StartCoroutine("CloseGameOver", CloseGameOver());
+    StopSequence(staging::Sequence::CloseGameOver);
+    StartSequence(staging::Sequence::CloseGameOver);
 }
 
 engine::Routine LevelsController::CloseGameOver() {
+    staging::Vocabulary words(*this);
     co_await engine::Seconds(4);
-    staging::Vocabulary(*this).RemoveAnswerListeners(0, 3);
-    m_gameController->m_uiController->UIGameOver(false);
+    words.RemoveAnswerListeners(0, 3);
+    words.GameOver(false);
     co_await engine::Seconds(1);
-    m_gameController->CheckAnswer(0);
+    words.Answer(0);
 }
 
-void LevelsController::LevelSeventySeven() { m_gameController->m_uiController->UIGameEvents("checkpoint"); }
+void LevelsController::LevelSeventySeven() { staging::Vocabulary(*this).CheckpointNotice(); }
 
 void LevelsController::ChangePosition26() { staging::Vocabulary(*this).Piece(1).At(-5, -7); }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "flow/GameController.h"
 #include "flow/StoredPreferences.h"
+#include "levels/LevelGroups.h"
 #include "staging/DragUi.h"
 #include "staging/LevelRows.h"
 #include "staging/PrefabAnimation.h"
@@ -97,10 +98,10 @@ void LevelsController::CheckInLevel() {
     const Level* level = m_gameController->CurrentLevel();
     if (!level) return;
     const std::optional<int> number = ParseLevelNumber(level->levelNumber);
-    const level_rows::LevelRow* row = number ? level_rows::Find(*number) : nullptr;
-    if (!row || !row->setUp) return;
+    if (!number) return;
     staging::Vocabulary words(*this);
-    row->setUp(words);
+    if (const level_rows::LevelRow* row = level_rows::Find(*number); row && row->setUp) row->setUp(words);
+    if (const level_groups::LevelGroup* group = level_groups::Find(*number)) words.Group(group->index);
 }
 
 void LevelsController::CheckOutLevel() {
@@ -109,10 +110,10 @@ void LevelsController::CheckOutLevel() {
     const std::optional<int> number = ParseLevelNumber(level->levelNumber);
     if (!number) return;
     StopLevelSequences();
-    const level_rows::LevelRow* row = level_rows::Find(*number);
-    if (!row || !row->checkOut) return;
     staging::Vocabulary words(*this);
-    row->checkOut(words);
+    if (const level_rows::LevelRow* row = level_rows::Find(*number); row && row->checkOut)
+        row->checkOut(words);
+    if (const level_groups::LevelGroup* group = level_groups::Find(*number)) words.GroupOff(group->index);
 }
 
 void LevelsController::FinishLeaving() {

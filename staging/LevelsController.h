@@ -18,14 +18,21 @@ class Animator;
 class BoxCollider2D;
 class Rigidbody2D;
 }  // namespace engine
+class AnswerButtons;
 class GameController;
 class DragUi;
+class UIController;
+namespace staging {
+enum class Sequence;
+}
 
 class LevelsController : public engine::Behaviour {
   public:
     static constexpr std::size_t kPieces = 5;
 
     GameController* m_gameController = nullptr;
+    AnswerButtons* m_answers = nullptr;  // the game controller's answer buttons
+    UIController* m_uiController = nullptr;
     const engine::Prefab* m_prefab = nullptr;
     std::vector<const engine::render::Sprite*> m_sprites;
     engine::GameObject* m_azulesText = nullptr;
@@ -47,7 +54,6 @@ class LevelsController : public engine::Behaviour {
     engine::GameObject* _numberBorder = nullptr;
     engine::GameObject* m_snail = nullptr;
     std::vector<engine::GameObject*> _levelsContainer;
-    float m_answerFontSize = 34;  // the answer captions' size in the scene, which rows put back
     bool c = true;
     bool _Playing = false;
     bool _dragEnded = false;
@@ -66,8 +72,10 @@ class LevelsController : public engine::Behaviour {
     void QuitApplication();
     void RestartApplication();
 
-    // The scripted level sequences. Each is started under its own name (see kLevelSequences), so
-    // that leaving or restaging its level stops it.
+    // The scripted level sequences. Each is started under its own name (kLevelSequences, in the
+    // order of staging::Sequence), so that leaving or restaging its level stops it.
+    void StartSequence(staging::Sequence sequence);
+    void StopSequence(staging::Sequence sequence);
     engine::Routine LevelNine();
     engine::Routine LevelFiftyFour();
     engine::Routine LevelSixtyTwo();

@@ -1,6 +1,8 @@
 #include "staging/StagingVocabulary.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "flow/GameController.h"
 #include "flow/StoredPreferences.h"
@@ -18,7 +20,6 @@ void SetEnabled(T* component, bool enabled) {
 }  // namespace
 
 engine::GameObject* Vocabulary::ParentObject(Parent parent) const {
-    const GameController* game = m_staging.m_gameController;
     switch (parent) {
         case Parent::AnswerContainer:
             return m_staging._answerContainer;
@@ -27,7 +28,7 @@ engine::GameObject* Vocabulary::ParentObject(Parent parent) const {
         case Parent::NumberContainer:
             return m_staging._numberContainer;
         case Parent::QuestionText:
-            return game && game->_question ? &game->_question->gameObject() : nullptr;
+            return m_staging.m_questionText ? &m_staging.m_questionText->gameObject() : nullptr;
         case Parent::Snail:
             return m_staging.m_snail;
         case Parent::SolutionText:
@@ -202,59 +203,48 @@ void Vocabulary::ColliderOff(std::size_t piece) {
 }
 
 void Vocabulary::StandardAnswerListeners(std::size_t first, std::size_t last) {
-    GameController* game = m_staging.m_gameController;
-    if (!game) return;
-    for (std::size_t i = first; i <= last && i < game->_answerButton.size(); ++i) {
-        engine::Button* button = game->_answerButton[i];
-        engine::GameObject* answer = game->_answerObjects[i];
-        if (!button || !answer) continue;
-        button->RemoveAllListeners();
-        button->AddListener([game, answer] { game->OnAnswerClick(*answer); });
-    }
+    if (m_staging.m_answers) m_staging.m_answers->StandardListeners(first, last);
 }
 
 void Vocabulary::StandardAnswerNames() {
-    GameController* game = m_staging.m_gameController;
-    if (!game) return;
-    for (std::size_t i = 0; i < game->_answerObjects.size(); ++i)
-        if (game->_answerObjects[i]) game->_answerObjects[i]->SetName(GameController::kAnswerNames[i]);
+    if (m_staging.m_answers) m_staging.m_answers->RestoreNames();
 }
 
 void Vocabulary::RenameAnswer(std::size_t answer, const std::string& name) {
-    GameController* game = m_staging.m_gameController;
-    if (game && answer < game->_answerObjects.size() && game->_answerObjects[answer])
-        game->_answerObjects[answer]->SetName(name);
+    if (m_staging.m_answers) m_staging.m_answers->Rename(answer, name);
 }
 
 void Vocabulary::AnswerImagesWhite() {
-    if (GameController* game = m_staging.m_gameController)
-        for (engine::Image* image : game->_answerImage)
-            if (image) image->color = engine::Color::White();
+    if (m_staging.m_answers) m_staging.m_answers->TintAll(engine::Color::White());
+}
+
+void Vocabulary::TintAnswer(std::size_t answer, engine::Color color) {
+    if (m_staging.m_answers) m_staging.m_answers->Tint(answer, color);
 }
 
 void Vocabulary::AnswerFontSize(std::size_t answer, float size) {
-    GameController* game = m_staging.m_gameController;
-    if (game && answer < game->_answerTexts.size() && game->_answerTexts[answer])
-        game->_answerTexts[answer]->fontSize = size;
+    if (m_staging.m_answers) m_staging.m_answers->FontSize(answer, size);
 }
 
 void Vocabulary::DefaultAnswerFontSizes() {
-    if (GameController* game = m_staging.m_gameController)
-        for (engine::Text* text : game->_answerTexts)
-            if (text) text->fontSize = m_staging.m_answerFontSize;
+    if (m_staging.m_answers) m_staging.m_answers->RestoreFontSizes();
 }
 
 void Vocabulary::RemoveAnswerListeners(std::size_t first, std::size_t last) {
-    GameController* game = m_staging.m_gameController;
-    if (!game) return;
-    for (std::size_t i = first; i <= last && i < game->_answerButton.size(); ++i)
-        if (game->_answerButton[i]) game->_answerButton[i]->RemoveAllListeners();
+    if (m_staging.m_answers) m_staging.m_answers->RemoveListeners(first, last);
 }
 
-void Vocabulary::AnswerListener(std::size_t answer, std::function<void()> listener) {
-    GameController* game = m_staging.m_gameController;
-    if (game && answer < game->_answerButton.size() && game->_answerButton[answer])
-        game->_answerButton[answer]->AddListener(std::move(listener));
+void Vocabulary::AnswerListener(std::size_t answer, Tap tap) {
+    if (!m_staging.m_answers) return;
+    LevelsController* staging = &m_staging;
+    switch (tap) {
+        case Tap::RestartApplication:
+            return m_staging.m_answers->AddListener(answer, [staging] { staging->RestartApplication(); });
+        case Tap::QuitApplication:
+            return m_staging.m_answers->AddListener(answer, [staging] { staging->QuitApplication(); });
+        case Tap::FakeGameOver:
+            return m_staging.m_answers->AddListener(answer, [staging] { staging->LevelFiftySix(); });
+    }
 }
 
 void Vocabulary::RotateQuestion(engine::Vec3 eulerAngles) {
@@ -262,9 +252,7 @@ void Vocabulary::RotateQuestion(engine::Vec3 eulerAngles) {
 }
 
 void Vocabulary::RotateAnswers(engine::Vec3 eulerAngles) {
-    if (GameController* game = m_staging.m_gameController)
-        for (engine::RectTransform* rect : game->_answerTransform)
-            if (rect) rect->transform().localEulerAngles = eulerAngles;
+    if (m_staging.m_answers) m_staging.m_answers->Rotate(eulerAngles);
 }
 
 void Vocabulary::ShowAzulesText(bool shown) {
@@ -280,14 +268,32 @@ void Vocabulary::PauseHomeButtonInteractable(bool interactable) {
 }
 
 void Vocabulary::ClosePausePopUp() {
-    if (GameController* game = m_staging.m_gameController; game && game->m_uiController)
-        game->m_uiController->UIPopUpPause(false);
+    if (m_staging.m_uiController) m_staging.m_uiController->UIPopUpPause(false);
 }
 
 void Vocabulary::CloseSolutionPopUp() {
-    if (GameController* game = m_staging.m_gameController; game && game->m_uiController)
-        game->m_uiController->UIPopUpSolution(false);
+    if (m_staging.m_uiController) m_staging.m_uiController->UIPopUpSolution(false);
 }
+
+void Vocabulary::GameOver(bool open) {
+    if (m_staging.m_uiController) m_staging.m_uiController->UIGameOver(open);
+}
+
+void Vocabulary::CheckpointNotice() {
+    if (m_staging.m_uiController) m_staging.m_uiController->UIGameEvents("checkpoint");
+}
+
+void Vocabulary::LevelNumberShows(const std::string& text) {
+    if (m_staging.m_gameController) m_staging.m_gameController->ShowLevelNumber(text);
+}
+
+void Vocabulary::Start(Sequence sequence) { m_staging.StartSequence(sequence); }
+
+void Vocabulary::Stop(Sequence sequence) { m_staging.StopSequence(sequence); }
+
+void Vocabulary::Invoke(const char* operation, float seconds) { m_staging.Invoke(operation, seconds); }
+
+void Vocabulary::ResetPieces() { m_staging.ResetPrefabs(); }
 
 bool Vocabulary::SentToBackground() const { return stored::Read(m_staging.scene(), "64", 0) == 1; }
 
@@ -318,6 +324,12 @@ void Vocabulary::Report(std::size_t piece) {
 
 void Vocabulary::Answer(int code) {
     if (m_staging.m_gameController) m_staging.m_gameController->CheckAnswer(code);
+}
+
+bool Vocabulary::BackKeyDown() const {
+    // In a fixed step the key counts in exactly one step after it went down.
+    const engine::Input* input = m_staging.scene().GetService<engine::Input>();
+    return input && input->GetKeyDown(engine::Key::Back);
 }
 
 }  // namespace staging

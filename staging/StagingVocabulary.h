@@ -14,7 +14,6 @@
 // that does not exist (an empty pool slot, a sprite index past the list) does nothing, and is
 // remembered in missing() so that a test over every row can catch it.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,26 @@ enum class Parent {
     SolutionText,
     CheckpointNotice,
     PauseHomeButton,
+};
+
+// The timed sequences a row starts and stops; each runs under its own name, so that leaving or
+// restaging its level ends it.
+enum class Sequence {
+    LevelNine,         // a random answer flashes grey and wins
+    LevelFiftyFour,    // the first answer wins after 4 s
+    LevelSixtyTwo,     // five quiet seconds win
+    LevelSeventyFive,  // a red highlight runs across the answers
+    CloseGameOver,     // the fake game over closes
+    Woof,              // the puppy jumps 1 to 3 times
+    LevelThirtyTwoA,   // level 26: the ring completes the row and wins
+    LevelThirtyTwoB,   // level 26: the ring goes back and loses
+};
+
+// What a tap on an answer button does instead of reporting it.
+enum class Tap {
+    RestartApplication,
+    QuitApplication,
+    FakeGameOver,  // level 56's game over, which closes by itself
 };
 
 // One piece of the pool, set up word by word in the order written.
@@ -98,7 +117,8 @@ class Vocabulary {
     void AnswerFontSize(std::size_t answer, float size);
     void DefaultAnswerFontSizes();  // the size the scene gives every caption
     void RemoveAnswerListeners(std::size_t first, std::size_t last);
-    void AnswerListener(std::size_t answer, std::function<void()> listener);
+    void AnswerListener(std::size_t answer, Tap tap);
+    void TintAnswer(std::size_t answer, engine::Color color);
     void RotateQuestion(engine::Vec3 eulerAngles);
     void RotateAnswers(engine::Vec3 eulerAngles);
 
@@ -108,9 +128,18 @@ class Vocabulary {
     void PauseHomeButtonInteractable(bool interactable);
     void ClosePausePopUp();
     void CloseSolutionPopUp();
+    void GameOver(bool open);  // the game-over screen, for a fake game over
+    void CheckpointNotice();   // the checkpoint notice pops up
+    void LevelNumberShows(const std::string& text);
     bool SentToBackground() const;  // the game went to the background during level 64
     void ForgetSentToBackground();
     void Latch(bool armed);  // the one-shot latch of the drag checks of levels 23 and 26
+
+    // The timed sequences and delayed operations of the level.
+    void Start(Sequence sequence);
+    void Stop(Sequence sequence);
+    void Invoke(const char* operation, float seconds);  // a delayed operation of level staging
+    void ResetPieces();                                 // the pieces and the screen back at rest
 
     // What the per-step checks look at and do.
     bool PieceInside(std::size_t inner, std::size_t outer) const;  // inner's position in outer's collider
@@ -120,8 +149,8 @@ class Vocabulary {
     void Trigger(std::size_t piece, const char* trigger);
     void Report(std::size_t piece);  // the piece's current name is judged as an answer
     void Answer(int code);           // judged as this answer code
+    bool BackKeyDown() const;        // the back key went down in this step
 
-    LevelsController& staging() { return m_staging; }
     engine::GameObject* ParentObject(Parent parent) const;
 
     // The words that named something that is not there, e.g. "Sprite(63) of piece 1".
@@ -129,6 +158,8 @@ class Vocabulary {
     void Missing(std::string what) { m_missing.push_back(std::move(what)); }
 
   private:
+    friend class PieceSetUp;
+    LevelsController& staging() { return m_staging; }
     engine::GameObject* Use(std::size_t piece, const char* word);
 
     LevelsController& m_staging;

@@ -56,6 +56,8 @@ class Component {
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The application's window (or page) gained the player's focus (true) or lost it (false).
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     // True for components that take user-interface pointer events (buttons, drag handlers): a tap
     // on a widget goes to the nearest object, itself or above it, that has one.
     virtual bool ReceivesPointerEvents() const { return false; }

@@ -38,6 +38,13 @@ void Input::Pause(bool paused) {
     m_queue.push_back(event);
 }
 
+void Input::Focus(bool focused) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Focus;
+    event.focused = focused;
+    m_queue.push_back(event);
+}
+
 bool Input::GetKeyDown(Key key) const {
     if (key != Key::Back) return false;
     const bool inFixedStep = m_time && m_time->inFixedStep;

@@ -16,12 +16,13 @@ namespace engine {
 enum class Key { Back };
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Pause };
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Pause, Focus };
     Kind kind = Kind::PointerMove;
     Vec2 position;  // screen pixels, y up
     std::int64_t pointerId = PointerEventData::kMouse;
     Key key = Key::Back;
     bool paused = false;
+    bool focused = false;
 };
 
 class Input {
@@ -41,6 +42,9 @@ class Input {
     void KeyDown(Key key);
     // The application went to the background (window minimised, app switched away) or came back.
     void Pause(bool paused);
+    // The application's window gained or lost the player's focus (on the desktop, another window was
+    // in front; in a browser, another tab wrote the game's store).
+    void Focus(bool focused);
     std::size_t queuedEventCount() const { return m_queue.size(); }
 
     // ---- queries for game code about the current frame

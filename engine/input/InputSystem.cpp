@@ -136,6 +136,9 @@ void InputSystem::Handle(const InputEvent& event) {
         case InputEvent::Kind::Pause:
             HandlePause(event.paused);
             break;
+        case InputEvent::Kind::Focus:
+            TellActiveComponents([&](Component& c) { c.OnApplicationFocus(event.focused); });
+            break;
     }
 }
 
@@ -250,20 +253,25 @@ void InputSystem::NoticeHeldCollider(Pointer& pointer) {
     SendToComponents(*pointer.collider.object, [](Component& c) { c.OnMouseDrag(); });
 }
 
+template <typename Tell>
+void InputSystem::TellActiveComponents(Tell tell) {
+    m_listeners.clear();
+    m_scene.ForEachObject([this](GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        for (const auto& component : object.components())
+            if (component->isActiveAndEnabled()) m_listeners.push_back(component.get());
+    });
+    // A listener may switch others off; components are freed only at the end of the frame.
+    for (Component* component : m_listeners)
+        if (component->isActiveAndEnabled()) tell(*component);
+    m_listeners.clear();
+}
+
 void InputSystem::HandlePause(bool paused) {
     // Backends may report one change twice (minimised and sent to the background): tell it once.
     if (paused == m_input.m_paused) return;
     m_input.m_paused = paused;
-    m_pauseListeners.clear();
-    m_scene.ForEachObject([this](GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        for (const auto& component : object.components())
-            if (component->isActiveAndEnabled()) m_pauseListeners.push_back(component.get());
-    });
-    // A listener may switch others off; components are freed only at the end of the frame.
-    for (Component* component : m_pauseListeners)
-        if (component->isActiveAndEnabled()) component->OnApplicationPause(paused);
-    m_pauseListeners.clear();
+    TellActiveComponents([&](Component& c) { c.OnApplicationPause(paused); });
     // A touch held while the game goes to the background is gone when it comes back: every press
     // ends quietly (no click, no drop, no release), as phones cancel touches.
     if (!paused) return;

@@ -71,6 +71,9 @@ class InputSystem : public SceneSystem {
     void HandleDown(const InputEvent& event);
     void HandleUp(const InputEvent& event);
     void HandlePause(bool paused);
+    // Tells every active component, in scene order; a listener may switch others off.
+    template <typename Tell>
+    void TellActiveComponents(Tell tell);
     void MovePointer(Pointer& pointer, Vec2 position);
     void NoticeHeldCollider(Pointer& pointer);
     Pointer* FindPointer(std::int64_t id);
@@ -92,7 +95,7 @@ class InputSystem : public SceneSystem {
     Input m_input;
     std::vector<Pointer> m_pointers;  // the pointers that are down
     std::vector<InputEvent> m_handling;
-    std::vector<Component*> m_pauseListeners;
+    std::vector<Component*> m_listeners;
 };
 
 // Adds the physics and input systems that a scene lacks, physics first so that trigger handlers

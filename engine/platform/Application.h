@@ -39,6 +39,12 @@ class Application {
     void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
     int targetFrameRate() const { return m_targetFrameRate; }
 
+    // Whether a back key now would have nothing to do in the game (its menu, with nothing over it), where
+    // a phone's back leaves the app. The desktop does nothing then; a browser page lets the next back
+    // leave the page.
+    void SetBackLeavesGame(bool leaves) { m_backLeavesGame = leaves; }
+    bool backLeavesGame() const { return m_backLeavesGame; }
+
     // With multi-touch off only the first touch acts as the pointer.
     void SetMultiTouchEnabled(bool enabled) { m_multiTouchEnabled = enabled; }
     bool multiTouchEnabled() const { return m_multiTouchEnabled; }
@@ -49,6 +55,7 @@ class Application {
     bool m_quitRequested = false;
     int m_targetFrameRate = 60;
     bool m_multiTouchEnabled = true;
+    bool m_backLeavesGame = true;
 };
 
 }  // namespace engine

@@ -489,7 +489,7 @@ bool Preferences::Write() {
     const auto read = ReadFile();
     if (!read.values) return false;
     Merge(*read.values);
-    if (!m_keepChangesUntilStored) m_base = *read.values;
+    if (!m_keepChangesUntilStored) RebaseOn(*read.values);
     if (read.existed && !read.rewrite && *read.values == m_values) return Settled(false);
     return WriteValues();
 }
@@ -501,13 +501,25 @@ bool Preferences::Reload() {
     const auto read = ReadFile();
     if (!read.values) return false;
     const bool changed = Merge(*read.values);
-    m_base = *read.values;
+    RebaseOn(*read.values);
     if (read.rewrite || (!m_changed.empty() && *read.values != m_values)) {
         if (!m_corruptFileInPlace) WriteValues();
     } else {
         Settled(false);
     }
     return changed;
+}
+
+// The file as read becomes what later merges compare with; a key with a change not yet settled keeps
+// the value it was changed from (the file may hold this game's own unsettled change, as a browser's
+// copy of its database does).
+void Preferences::RebaseOn(const Values& file) {
+    Values base = file;
+    for (const auto& [key, count] : m_changed) {
+        base.erase(key);
+        if (const auto before = m_base.find(key); before != m_base.end()) base.emplace(key, before->second);
+    }
+    m_base = std::move(base);
 }
 
 void Preferences::Stored(std::uint32_t changes) {

@@ -121,6 +121,7 @@ class Preferences {
     bool Settled(bool written);
     // Takes the file's values into this game's (the merge rule above); true when any changed.
     bool Merge(const Values& theirs);
+    void RebaseOn(const Values& file);
     bool Write();
     bool WriteValues();
     void OfferBackSetAsideProgress();

@@ -66,6 +66,7 @@ void Runtime::PointerMove(Vec2 screen) { input().PointerMove(screen.x, screen.y)
 void Runtime::PointerUp(Vec2 screen) { input().PointerUp(screen.x, screen.y); }
 void Runtime::BackKey() { input().KeyDown(Key::Back); }
 void Runtime::Pause(bool paused) { input().Pause(paused); }
+void Runtime::Focus(bool focused) { input().Focus(focused); }
 
 const render::DrawList& Runtime::BuildDrawList() {
     m_builder->Build(m_scene, m_drawList);

@@ -81,6 +81,7 @@ class Runtime {
     void PointerUp(Vec2 screen);
     void BackKey();
     void Pause(bool paused);
+    void Focus(bool focused);
     // The frame as it would be drawn now.
     const render::DrawList& BuildDrawList();
     // The draw list of the scene's upcoming objects (Scene::SetUpcoming) as if they were shown now; nothing

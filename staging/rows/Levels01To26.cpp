@@ -1,12 +1,12 @@
 // Staging rows of levels 1 to 26.
-#include "staging/LevelsController.h"
-#include "staging/rows/RowSteps.h"
+#include "staging/rows/RowTables.h"
 
 namespace level_rows {
 
 using staging::Parent;
+using staging::Sequence;
 
-void ExitPiece0(Words& w) { w.Exit(0); }
+namespace {
 
 // The third answer is drawn huge: it is the biggest answer.
 void SetUp1(Words& w) { w.AnswerFontSize(2, 110); }
@@ -26,12 +26,6 @@ void SetUp3(Words& w) {
     w.Piece(0).Under(Parent::AnswerContainer).Size(200, 250).At(0, 30).Show().Sprite(5).Entry();
 }
 void CheckOut3(Words& w) { w.Exit(0); }
-
-void SetUp5(Words& w) { w.Group(2); }
-void CheckOut5(Words& w) { w.GroupOff(2); }
-
-void SetUp6(Words& w) { w.Group(4); }
-void CheckOut6(Words& w) { w.GroupOff(4); }
 
 // The key (piece 0) is dragged onto the chest (piece 1); two coins (pieces 2 and 3) wait unseen.
 void SetUp7(Words& w) {
@@ -66,17 +60,11 @@ void CheckOut7(Words& w) {
     w.Exit(1);
 }
 
-void SetUp9(Words& w) { w.staging().StartCoroutine("LevelNine", w.staging().LevelNine()); }
+void SetUp9(Words& w) { w.Start(Sequence::LevelNine); }
 void CheckOut9(Words& w) {
     w.StandardAnswerNames();
     w.AnswerImagesWhite();
 }
-
-void SetUp10(Words& w) { w.Group(0); }
-void CheckOut10(Words& w) { w.GroupOff(0); }
-
-void SetUp11(Words& w) { w.Group(1); }
-void CheckOut11(Words& w) { w.GroupOff(1); }
 
 void SetUp12(Words& w) {
     w.Piece(0).Under(Parent::AnswerContainer).Size(250, 250).At(0, 30).Show().Sprite(6).Entry();
@@ -97,9 +85,6 @@ void CheckOut13(Words& w) {
     w.ButtonOff(2);
     w.Exit(2);
 }
-
-void SetUp15(Words& w) { w.Group(3); }
-void CheckOut15(Words& w) { w.GroupOff(3); }
 
 // A hidden target over the level number, and the birthday cake.
 void SetUp17(Words& w) {
@@ -149,9 +134,6 @@ void SetUp19(Words& w) {
     w.Piece(0).Under(Parent::AnswerContainer).Size(300, 70).At(0, 90).Show().Sprite(9).Entry();
 }
 void CheckOut19(Words& w) { w.Exit(0); }
-
-void SetUp20(Words& w) { w.Group(5); }
-void CheckOut20(Words& w) { w.GroupOff(5); }
 
 // The question itself is a trap; the full glass wins, the jug is a decoy.
 void SetUp21(Words& w) {
@@ -310,7 +292,7 @@ void CheckOut25(Words& w) {
 void SetUp26(Words& w) {
     w.ShowNumberBorder(false);
     w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(115, 120).At(-5, -7);
-    w.staging().Invoke("ChangePosition26", 0.3f);
+    w.Invoke("ChangePosition26", 0.3f);
     w.Piece(1).Drag().Sprite(24).Colour(0.87f, 0, 0.01f).Entry();
     w.Piece(0)
         .Under(Parent::AnswerContainer)
@@ -351,10 +333,10 @@ void EachStep26(Words& w) {
     if (!w.Latched()) return;
     if (w.PieceInside(1, 3) && w.DragEnded()) {
         w.Latch(false);
-        w.staging().StartCoroutine("LevelThirtyTwoA", w.staging().LevelThirtyTwoA());
+        w.Start(Sequence::LevelThirtyTwoA);
     } else if (w.PieceInside(4, 1) && w.DragEnded()) {
         w.Latch(false);
-        w.staging().StartCoroutine("LevelThirtyTwoB", w.staging().LevelThirtyTwoB());
+        w.Start(Sequence::LevelThirtyTwoB);
     }
 }
 void CheckOut26(Words& w) {
@@ -370,5 +352,31 @@ void CheckOut26(Words& w) {
     w.Hide(4);
     w.ColliderOff(4);
 }
+
+// One row per level number that stages something or is watched on every step, by rising number.
+constexpr std::array kRows{
+    LevelRow{1, SetUp1, CheckOut1},
+    LevelRow{2, SetUp2, CheckOut2},
+    LevelRow{3, SetUp3, CheckOut3},
+    LevelRow{7, SetUp7, CheckOut7, EachStep7},
+    LevelRow{9, SetUp9, CheckOut9},
+    LevelRow{12, SetUp12, CheckOut12},
+    LevelRow{13, SetUp13, CheckOut13},
+    LevelRow{17, SetUp17, CheckOut17},
+    LevelRow{18, SetUp18, CheckOut18},
+    LevelRow{19, SetUp19, CheckOut19},
+    LevelRow{21, SetUp21, CheckOut21},
+    LevelRow{22, SetUp22, CheckOut22},
+    LevelRow{23, SetUp23, CheckOut23, EachStep23},
+    LevelRow{24, SetUp24},
+    LevelRow{25, SetUp25, CheckOut25, EachStep25},
+    LevelRow{26, SetUp26, CheckOut26, EachStep26},
+};
+
+static_assert(std::is_sorted(kRows.begin(), kRows.end(), RisingNumber));
+
+}  // namespace
+
+std::span<const LevelRow> RowsOf1To26() { return kRows; }
 
 }  // namespace level_rows

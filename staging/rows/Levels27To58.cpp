@@ -1,34 +1,23 @@
 // Staging rows of levels 27 to 58.
-#include "flow/GameController.h"
-#include "staging/LevelsController.h"
-#include "staging/rows/RowSteps.h"
+#include "flow/AnswerButtons.h"
+#include "staging/rows/RowTables.h"
 
 namespace level_rows {
 
 using staging::Parent;
+using staging::Sequence;
+using staging::Tap;
 
-void SetUp28(Words& w) {
-    w.ShowAzulesText(true);
-    w.Group(6);
-}
-void CheckOut28(Words& w) {
-    w.ShowAzulesText(false);
-    w.GroupOff(6);
-}
+namespace {
 
-void SetUp29(Words& w) { w.Group(7); }
-void CheckOut29(Words& w) { w.GroupOff(7); }
+// Beside its group, level 28 shows the text that names the blue balloons.
+void SetUp28(Words& w) { w.ShowAzulesText(true); }
+void CheckOut28(Words& w) { w.ShowAzulesText(false); }
 
 void SetUp32(Words& w) {
     w.Piece(0).Under(Parent::AnswerContainer).Size(200, 250).At(0, 0).Show().Sprite(17).Entry();
 }
 void CheckOut32(Words& w) { w.Exit(0); }
-
-void SetUp33(Words& w) { w.Group(14); }
-void CheckOut33(Words& w) { w.GroupOff(14); }
-
-void SetUp34(Words& w) { w.Group(8); }
-void CheckOut34(Words& w) { w.GroupOff(8); }
 
 // A small die beside each answer; taps pass through them to the answers below.
 void SetUp35(Words& w) {
@@ -74,21 +63,6 @@ void CheckOut35(Words& w) {
     for (std::size_t piece = 0; piece < 4; ++piece) w.Exit(piece);
 }
 
-void SetUp36(Words& w) { w.Group(13); }
-void CheckOut36(Words& w) { w.GroupOff(13); }
-
-void SetUp37(Words& w) { w.Group(11); }
-void CheckOut37(Words& w) { w.GroupOff(11); }
-
-void SetUp38(Words& w) { w.Group(12); }
-void CheckOut38(Words& w) { w.GroupOff(12); }
-
-void SetUp39(Words& w) { w.Group(9); }
-void CheckOut39(Words& w) { w.GroupOff(9); }
-
-void SetUp40(Words& w) { w.Group(10); }
-void CheckOut40(Words& w) { w.GroupOff(10); }
-
 // Hidden targets on the question: a trap on one word, the winning spots on two others.
 void SetUp41(Words& w) {
     w.Piece(0)
@@ -133,11 +107,10 @@ void CheckOut42(Words& w) { w.Exit(0); }
 // Only the fourth answer is safe: the first two restart the game, the third quits it, and so does
 // a hidden spot on the question.
 void SetUp43(Words& w) {
-    LevelsController* staging = &w.staging();
     w.RemoveAnswerListeners(0, 2);
-    w.AnswerListener(0, [staging] { staging->RestartApplication(); });
-    w.AnswerListener(1, [staging] { staging->RestartApplication(); });
-    w.AnswerListener(2, [staging] { staging->QuitApplication(); });
+    w.AnswerListener(0, Tap::RestartApplication);
+    w.AnswerListener(1, Tap::RestartApplication);
+    w.AnswerListener(2, Tap::QuitApplication);
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
@@ -156,10 +129,7 @@ void CheckOut43(Words& w) {
 }
 
 // The level number reads "?" while the level is on screen.
-void EachStep44(Words& w) {
-    engine::Text* number = w.staging().m_gameController->m_questionNumber;
-    if (number && number->text != "?") number->text = "?";
-}
+void EachStep44(Words& w) { w.LevelNumberShows("?"); }
 
 // The question is flipped upside down and the answers turned half a turn.
 void SetUp45(Words& w) {
@@ -170,9 +140,6 @@ void CheckOut45(Words& w) {
     w.RotateAnswers({0, 0, 0});
     w.RotateQuestion({0, 0, 0});
 }
-
-void SetUp46(Words& w) { w.Group(15); }
-void CheckOut46(Words& w) { w.GroupOff(15); }
 
 // A hidden spot over the left half of the third answer, where its caption shows the digit 0.
 void SetUp47(Words& w) {
@@ -190,12 +157,6 @@ void CheckOut47(Words& w) {
     w.Hide(0);
     w.Exit(1);
 }
-
-void SetUp48(Words& w) { w.Group(16); }
-void CheckOut48(Words& w) { w.GroupOff(16); }
-
-void SetUp49(Words& w) { w.Group(17); }
-void CheckOut49(Words& w) { w.GroupOff(17); }
 
 void SetUp51(Words& w) {
     w.Piece(0)
@@ -236,26 +197,21 @@ void CheckOut53(Words& w) {
 
 // The first answer becomes the winning one after 4 s.
 void SetUp54(Words& w) {
-    w.staging().StopCoroutine("LevelFiftyFour");
+    w.Stop(Sequence::LevelFiftyFour);
     w.Piece(0).Under(Parent::AnswerContainer).Size(150, 250).At(0, 30).Show().Sprite(30).Entry();
-    w.RenameAnswer(0, GameController::kAnswerNames[0]);
-    w.staging().StartCoroutine("LevelFiftyFour", w.staging().LevelFiftyFour());
+    w.RenameAnswer(0, AnswerButtons::kNames[0]);
+    w.Start(Sequence::LevelFiftyFour);
 }
 void CheckOut54(Words& w) {
     w.Exit(0);
-    w.RenameAnswer(0, GameController::kAnswerNames[0]);
+    w.RenameAnswer(0, AnswerButtons::kNames[0]);
 }
-
-void SetUp55(Words& w) { w.Group(20); }
-void CheckOut55(Words& w) { w.GroupOff(20); }
 
 // Every answer opens the fake game over.
 void SetUp56(Words& w) {
-    LevelsController* staging = &w.staging();
-    staging->StopCoroutine("CloseGameOver");
+    w.Stop(Sequence::CloseGameOver);
     w.RemoveAnswerListeners(0, 3);
-    for (std::size_t answer = 0; answer < 4; ++answer)
-        w.AnswerListener(answer, [staging] { staging->LevelFiftySix(); });
+    for (std::size_t answer = 0; answer < 4; ++answer) w.AnswerListener(answer, Tap::FakeGameOver);
 }
 void CheckOut56(Words& w) { w.StandardAnswerListeners(0, 3); }
 
@@ -353,5 +309,23 @@ void CheckOut58(Words& w) {
     w.ButtonOff(3);
     w.Hide(3);
 }
+
+// One row per level number that stages something or is watched on every step, by rising number.
+constexpr std::array kRows{
+    LevelRow{28, SetUp28, CheckOut28},          LevelRow{32, SetUp32, CheckOut32},
+    LevelRow{35, SetUp35, CheckOut35},          LevelRow{41, SetUp41, CheckOut41},
+    LevelRow{42, SetUp42, CheckOut42},          LevelRow{43, SetUp43, CheckOut43},
+    LevelRow{44, nullptr, nullptr, EachStep44}, LevelRow{45, SetUp45, CheckOut45},
+    LevelRow{47, SetUp47, CheckOut47},          LevelRow{51, SetUp51, CheckOut51},
+    LevelRow{52, SetUp52, CheckOut52},          LevelRow{53, SetUp53, CheckOut53},
+    LevelRow{54, SetUp54, CheckOut54},          LevelRow{56, SetUp56, CheckOut56},
+    LevelRow{57, SetUp57, CheckOut57},          LevelRow{58, SetUp58, CheckOut58},
+};
+
+static_assert(std::is_sorted(kRows.begin(), kRows.end(), RisingNumber));
+
+}  // namespace
+
+std::span<const LevelRow> RowsOf27To58() { return kRows; }
 
 }  // namespace level_rows

@@ -1,22 +1,20 @@
 // Staging rows of levels 59 to 95.
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "staging/LevelsController.h"
-#include "staging/rows/RowSteps.h"
+#include "staging/rows/RowTables.h"
 
 namespace level_rows {
 
 using staging::Parent;
+using staging::Sequence;
 
 namespace {
+
 // The levels that show one picture on piece 0, under the answer area.
 void OnePicture(Words& w, float width, float height, float x, float y, std::size_t sprite) {
     w.Piece(0).Under(Parent::AnswerContainer).Size(width, height).At(x, y).Show().Sprite(sprite).Entry();
 }
-}  // namespace
 
-void SetUp59(Words& w) { w.Group(19); }
-void CheckOut59(Words& w) { w.GroupOff(19); }
+// The check-out of every level that shows one picture on piece 0: it leaves.
+void ExitPiece0(Words& w) { w.Exit(0); }
 
 void SetUp60(Words& w) {
     w.Piece(0)
@@ -41,10 +39,10 @@ void SetUp62(Words& w) {
         .TapReport()
         .Sprite(37)
         .Entry();
-    w.staging().StartCoroutine("LevelSixtyTwo", w.staging().LevelSixtyTwo());
+    w.Start(Sequence::LevelSixtyTwo);
 }
 void CheckOut62(Words& w) {
-    w.staging().StopCoroutine("LevelSixtyTwo");
+    w.Stop(Sequence::LevelSixtyTwo);
     w.ButtonOff(0);
     w.Exit(0);
 }
@@ -67,9 +65,6 @@ void CheckOut64(Words& w) {
     w.Exit(0);
     w.ForgetSentToBackground();
 }
-
-void SetUp65(Words& w) { w.Group(21); }
-void CheckOut65(Words& w) { w.GroupOff(21); }
 
 void SetUp66(Words& w) {
     w.Piece(0)
@@ -189,21 +184,12 @@ void CheckOut70(Words& w) {
     }
 }
 
-void SetUp71(Words& w) { w.Group(22); }
-void CheckOut71(Words& w) { w.GroupOff(22); }
-
-void SetUp72(Words& w) { w.Group(23); }
-void CheckOut72(Words& w) { w.GroupOff(23); }
-
-void SetUp73(Words& w) { w.Group(24); }
-void CheckOut73(Words& w) { w.GroupOff(24); }
-
 // A kennel over the question and a puppy that jumps 1 to 3 times; the answer in the position of
 // the count wins.
 void SetUp74(Words& w) {
     w.Piece(0).Under(Parent::QuestionText).Show().Size(300, 300).At(0, -10).Sprite(50).NoHits().Entry();
     w.Piece(1).Under(Parent::QuestionText).Show().Size(50, 50).At(-67, 0).Sprite(49).NoHits().Entry();
-    w.staging().LevelSeventyFour();
+    w.Start(Sequence::Woof);
 }
 void CheckOut74(Words& w) {
     w.Exit(0);
@@ -213,18 +199,18 @@ void CheckOut74(Words& w) {
 
 // A red highlight runs across the answers; the red one wins. The screen starts neutral.
 void SetUp75(Words& w) {
-    w.staging().StopCoroutine("LevelSeventyFive");
-    w.staging().ResetPrefabs();
-    w.staging().StartCoroutine("LevelSeventyFive", w.staging().LevelSeventyFive());
+    w.Stop(Sequence::LevelSeventyFive);
+    w.ResetPieces();
+    w.Start(Sequence::LevelSeventyFive);
 }
 void CheckOut75(Words& w) {
-    w.staging().StopCoroutine("LevelSeventyFive");
-    w.staging().ResetPrefabs();
+    w.Stop(Sequence::LevelSeventyFive);
+    w.ResetPieces();
 }
 
 // The checkpoint notice pops up after 1 s; a tap on it wins.
 void SetUp77(Words& w) {
-    w.staging().Invoke("LevelSeventySeven", 1);
+    w.Invoke("LevelSeventySeven", 1);
     w.Piece(0).Under(Parent::CheckpointNotice).Name("AnswerZero").Size(350, 350).At(0, 0).TapReport().Show();
 }
 void CheckOut77(Words& w) {
@@ -249,9 +235,7 @@ void SetUp92(Words& w) { OnePicture(w, 250, 250, 0, 0, 62); }
 
 // The back key answers the level.
 void EachStep85(Words& w) {
-    // In a fixed step the key counts in exactly one step after it went down.
-    const engine::Input* input = w.staging().scene().GetService<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::Back)) w.Answer(-1);
+    if (w.BackKeyDown()) w.Answer(-1);
 }
 
 // Piece 0 is not used: it keeps whatever the previous level gave it.
@@ -291,7 +275,40 @@ void CheckOut89(Words& w) {
     }
 }
 
-void SetUp95(Words& w) { w.Group(18); }
-void CheckOut95(Words& w) { w.GroupOff(18); }
+// One row per level number that stages something or is watched on every step, by rising number.
+constexpr std::array kRows{
+    LevelRow{60, SetUp60, CheckOut60},
+    LevelRow{62, SetUp62, CheckOut62},
+    LevelRow{64, SetUp64, CheckOut64, EachStep64},
+    LevelRow{66, SetUp66, CheckOut66},
+    LevelRow{67, SetUp67, CheckOut67},
+    LevelRow{68, SetUp68, CheckOut68},
+    LevelRow{69, SetUp69, CheckOut69},
+    LevelRow{70, SetUp70, CheckOut70},
+    LevelRow{74, SetUp74, CheckOut74},
+    LevelRow{75, SetUp75, CheckOut75},
+    LevelRow{77, SetUp77, CheckOut77},
+    LevelRow{78, SetUp78, ExitPiece0},
+    LevelRow{79, SetUp79, ExitPiece0},
+    LevelRow{80, SetUp80, ExitPiece0},
+    LevelRow{81, SetUp81, ExitPiece0},
+    LevelRow{82, SetUp82, ExitPiece0},
+    LevelRow{83, SetUp83, ExitPiece0},
+    LevelRow{84, SetUp84, ExitPiece0},
+    LevelRow{85, SetUp85, ExitPiece0, EachStep85},
+    LevelRow{86, SetUp86, ExitPiece0},
+    LevelRow{87, SetUp87, ExitPiece0},
+    LevelRow{88, SetUp88, ExitPiece0},
+    LevelRow{89, SetUp89, CheckOut89},
+    LevelRow{90, SetUp90, ExitPiece0},
+    LevelRow{91, SetUp91, ExitPiece0},
+    LevelRow{92, SetUp92, ExitPiece0},
+};
+
+static_assert(std::is_sorted(kRows.begin(), kRows.end(), RisingNumber));
+
+}  // namespace
+
+std::span<const LevelRow> RowsOf59To95() { return kRows; }
 
 }  // namespace level_rows

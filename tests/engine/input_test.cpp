@@ -65,6 +65,7 @@ struct Listener : Component {
     void OnDrag(const PointerEventData& e) override { Note("uiDrag", e); }
     void OnEndDrag(const PointerEventData& e) override { Note("endDrag", e); }
     void OnApplicationPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
     bool ReceivesPointerEvents() const override { return takesWidgetEvents; }
 };
 
@@ -548,6 +549,11 @@ TEST(Pause, ActiveComponentsAreToldOnceOfEachPauseAndResume) {
     stage.input.Pause(false);
     EXPECT_EQ(stage.Frame(), Journal{"awake:resumed"});
     EXPECT_FALSE(stage.input.paused());
+
+    // Focus, in the order it came, to the same active components.
+    stage.input.Focus(false);
+    stage.input.Focus(true);
+    EXPECT_EQ(stage.Frame(), (Journal{"awake:unfocused", "awake:focused"}));
 }
 
 TEST(Pause, PressesHeldWhenTheGameGoesToTheBackgroundEndQuietly) {

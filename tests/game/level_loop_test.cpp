@@ -160,7 +160,7 @@ TEST(ProgressBar, EveryWonLevelMovesTheSnailOneExactStepAndTheLastStepEndsAtTheR
     auto& snail = *h.Find("Snail").GetComponent<engine::RectTransform>();
     auto& fill = *h.Find("ProgressForeground").GetComponent<engine::Image>();
     for (int level = 1; level <= 9; ++level) {
-        h.Run("tap " + std::string(GameController::kAnswerNames[static_cast<std::size_t>((level - 1) % 4)]) +
+        h.Run("tap " + std::string(AnswerButtons::kNames[static_cast<std::size_t>((level - 1) % 4)]) +
               "\nwait 0.8");
         EXPECT_NEAR(snail.anchoredPosition().x, -270 + step * static_cast<float>(level), 1e-3)
             << "after level " << level;

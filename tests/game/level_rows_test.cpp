@@ -26,19 +26,19 @@ constexpr const char* kOwnCatalogue = "";
 
 int AnswersNamed(GameController& game, const std::string& name) {
     return static_cast<int>(
-        std::count_if(game._answerObjects.begin(), game._answerObjects.end(),
+        std::count_if(game.m_answers._answerObjects.begin(), game.m_answers._answerObjects.end(),
                       [&](const engine::GameObject* answer) { return answer->name() == name; }));
 }
 
 bool StandardNames(GameController& game) {
     for (std::size_t i = 0; i < 4; ++i)
-        if (game._answerObjects[i]->name() != GameController::kAnswerNames[i]) return false;
+        if (game.m_answers._answerObjects[i]->name() != AnswerButtons::kNames[i]) return false;
     return true;
 }
 
 }  // namespace
 
-TEST(LevelRows, EveryRowNamesOnlyPiecesPicturesParentsAndGroupsThatExist) {
+TEST(LevelRows, EveryRowNamesOnlyPiecesPicturesAndParentsThatExist) {
     GameHarness h(kOwnCatalogue);
     h.StartGame();
     LevelsController& staging = h.staging();
@@ -112,7 +112,8 @@ TEST(LevelSequences, ThePuppyJumpsItsCountThenTheAnswerInThatPlaceWinsAndThePupp
         h.Run("wait " + std::to_string(0.2f * static_cast<float>(times) - 0.1f));
         EXPECT_TRUE(StandardNames(h.game())) << times << " jumps: no answer before the last one";
         h.Run("wait 0.1");
-        EXPECT_EQ(h.game()._answerObjects[static_cast<std::size_t>(times - 1)]->name(), "AnswerZero")
+        EXPECT_EQ(h.game().m_answers._answerObjects[static_cast<std::size_t>(times - 1)]->name(),
+                  "AnswerZero")
             << times;
         EXPECT_EQ(AnswersNamed(h.game(), "AnswerZero"), 1);
         EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition(), start);
@@ -128,15 +129,15 @@ TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) 
     for (std::size_t step = 0; step < 5; ++step) {
         const std::size_t red = step % 4;
         for (std::size_t n = 0; n < 4; ++n) {
-            EXPECT_EQ(game._answerObjects[n]->name(), n == red ? "AnswerZero" : "MinusOne") << step;
-            EXPECT_EQ(game._answerImage[n]->color,
+            EXPECT_EQ(game.m_answers._answerObjects[n]->name(), n == red ? "AnswerZero" : "MinusOne") << step;
+            EXPECT_EQ(game.m_answers._answerImage[n]->color,
                       n == red ? (engine::Color{1, 0, 0, 1}) : engine::Color::White());
         }
         h.Run("wait 0.12");
     }
     h.Run("goto 76");
     EXPECT_TRUE(StandardNames(game));
-    EXPECT_EQ(game._answerImage[0]->color, engine::Color::White());
+    EXPECT_EQ(game.m_answers._answerImage[0]->color, engine::Color::White());
 }
 
 TEST(LevelRows, TheFirstAnswerOfLevelFiftyFourWinsAfterFourSecondsWhichAWrongAnswerStartsAgain) {
@@ -157,10 +158,10 @@ TEST(LevelRows, RestagedAfterAWrongAnswerTurnedHiddenAndRewiredPartsAreSetUpAgai
     // 45: upside down again after the reset set every turn back to zero.
     h.Run("goto 45\nwait 0.4\ntap FirstAnswer\nexpect sound errorSound");
     EXPECT_EQ(staging.m_questionText->transform().localEulerAngles, (engine::Vec3{180, 0, 0}));
-    EXPECT_EQ(game._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 180}));
+    EXPECT_EQ(game.m_answers._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 180}));
     h.Run("wait 0.6\ntap SecondAnswer\nexpect sound nextLevelSound");
     EXPECT_EQ(staging.m_questionText->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(game._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(game.m_answers._answerTransform[3]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
 
     // 26: the badge's border hidden again, the ring back on the number.
     h.Run(
@@ -185,16 +186,16 @@ TEST(LevelRows, TheEnlargedThirdCaptionOfLevelsOneAndSeventeenIsPutBackWhenTheyA
     GameHarness h(kOwnCatalogue);
     h.StartGame();
     GameController& game = h.game();
-    const float normal = h.staging().m_answerFontSize;
-    EXPECT_EQ(game._answerTexts[2]->fontSize, 110);
+    const float normal = h.game().m_answers.restingFontSize;
+    EXPECT_EQ(game.m_answers._answerTexts[2]->fontSize, 110);
     h.Run("tap ThirdAnswer\nexpect sound nextLevelSound\nwait 1");
-    EXPECT_EQ(game._answerTexts[2]->fontSize, normal);
+    EXPECT_EQ(game.m_answers._answerTexts[2]->fontSize, normal);
     h.Run("goto 17\nwait 0.4");
-    EXPECT_EQ(game._answerTexts[2]->fontSize, 110);
+    EXPECT_EQ(game.m_answers._answerTexts[2]->fontSize, 110);
     h.Run("tap FirstAnswer\nexpect sound errorSound");  // restaged: still large
-    EXPECT_EQ(game._answerTexts[2]->fontSize, 110);
+    EXPECT_EQ(game.m_answers._answerTexts[2]->fontSize, 110);
     h.Run("wait 0.6\ngoto 20");
-    EXPECT_EQ(game._answerTexts[2]->fontSize, normal);
+    EXPECT_EQ(game.m_answers._answerTexts[2]->fontSize, normal);
 }
 
 TEST(LevelRows, TheBackgroundIsRememberedOnlyDuringLevelSixtyFourAndAnswersItWhenItIsNextStaged) {

@@ -43,19 +43,19 @@ TEST(PiecePool, TheRestAfterAWrongAnswerRestoresNamesListenersColoursAndRotation
     GameController& game = h.game();
     LevelsController& staging = h.staging();
     // What a level's set-up may have done to the answers:
-    game._answerObjects[0]->SetName("Chicken");
-    game._answerObjects[1]->SetName("AnswerZero");
-    game._answerButton[0]->RemoveAllListeners();
-    game._answerImage[2]->color = {1, 0, 0, 1};
-    game._answerTransform[3]->transform().localEulerAngles = {0, 0, 180};
+    game.m_answers._answerObjects[0]->SetName("Chicken");
+    game.m_answers._answerObjects[1]->SetName("AnswerZero");
+    game.m_answers._answerButton[0]->RemoveAllListeners();
+    game.m_answers._answerImage[2]->color = {1, 0, 0, 1};
+    game.m_answers._answerTransform[3]->transform().localEulerAngles = {0, 0, 180};
     staging.m_questionText->transform().localEulerAngles = {180, 0, 0};
     staging.c = false;
     staging.ResetPrefabs();
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(game._answerObjects[i]->name(), GameController::kAnswerNames[i]);
-        EXPECT_EQ(game._answerButton[i]->listenerCount(), 1u);
-        EXPECT_EQ(game._answerImage[i]->color, engine::Color::White());
-        EXPECT_EQ(game._answerTransform[i]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(game.m_answers._answerObjects[i]->name(), AnswerButtons::kNames[i]);
+        EXPECT_EQ(game.m_answers._answerButton[i]->listenerCount(), 1u);
+        EXPECT_EQ(game.m_answers._answerImage[i]->color, engine::Color::White());
+        EXPECT_EQ(game.m_answers._answerTransform[i]->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
     }
     EXPECT_EQ(staging.m_questionText->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
     EXPECT_TRUE(staging.c);

@@ -87,11 +87,11 @@ TEST(StagingVocabulary, CheckOutWordsSwitchPiecesButtonsAndGroupsOff) {
     words.Group(99);  // no such group: nothing happens
 
     GameController& game = h.game();
-    for (std::size_t i = 0; i < 3; ++i) game._answerButton[i]->RemoveAllListeners();
-    game._answerObjects[0]->SetName("AnswerZero");
+    for (std::size_t i = 0; i < 3; ++i) game.m_answers._answerButton[i]->RemoveAllListeners();
+    game.m_answers._answerObjects[0]->SetName("AnswerZero");
     words.StandardAnswerListeners(0, 2);
     words.StandardAnswerNames();
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(game._answerButton[i]->listenerCount(), 1u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(game.m_answers._answerButton[i]->listenerCount(), 1u);
     h.Run("tap FirstAnswer\nexpect sound nextLevelSound");
 }
 

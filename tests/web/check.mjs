@@ -350,6 +350,44 @@ check("escape-key", async () => {
   await until(page, ['expect QuestionNumber text "86"']);
 });
 
+check("back-pause", async () => {
+  // On an ordinary level the back gesture opens the pause pop-up, as the pause button would, and the
+  // next one closes it again, as Resume would; the page stays on its own entry throughout.
+  const page = await phoneContext();
+  await must(page, "goto 3");
+  await until(page, ['expect QuestionNumber text "3"', "expect input on"]);
+  await page.evaluate(() => history.back());
+  await until(page, ["expect PausePopUp active", "expect input on"]);
+  await page.screenshot({ path: path.join(options.out, "back-pause.png") });
+  await page.evaluate(() => history.back());
+  await until(page, ["expect PausePopUp inactive", 'expect QuestionNumber text "3"', "expect input on"]);
+  const state = await page.evaluate(() => history.state);
+  if (!state || state.snailbrain !== "game")
+    throw new Error(`after the back gestures the page is not on its own entry (${JSON.stringify(state)})`);
+  return "back-pause.png";
+}, { real: true });
+
+check("back-leaves-from-the-menu", async () => {
+  // On the menu the game has no use for the back: the first does nothing there, the second leaves
+  // the page, as a phone's back leaves an app.
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = watch(await context.newPage());
+    await page.goto("about:blank");
+    await openGame(page, server.url);
+    await menuReady(page);
+    await touch(page, "Logo");  // a first gesture: the page pushes its entry
+    await page.evaluate(() => history.back());
+    await sleep(500);
+    await until(page, ["expect MainMenu active", "expect GameMenu inactive", "expect PausePopUp inactive"]);
+    const still = await page.evaluate(() => ({ url: location.href }));
+    if (!still.url.startsWith(server.url)) throw new Error(`the first back on the menu left the page for ${still.url}`);
+    await Promise.all([page.waitForURL("about:blank", { timeout: 10000 }), page.evaluate(() => history.back())]);
+  } finally {
+    await context.close();
+  }
+}, { real: true });
+
 check("checkpoint-reload", async () => {
   const page = await phoneContext();
   await must(page, "goto 29");
@@ -409,6 +447,50 @@ check("two-tabs", async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   }
+}, { real: true });
+
+check("quit-goodbye", async () => {
+  // Level 43's "Quit" ends the game's frames and the page says goodbye; its button starts the game
+  // again, which offers to continue at 43. A phone of its own: nothing reached beyond 43 before.
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = watch(await context.newPage());
+    await openGame(page, server.url);
+    await menuReady(page);
+    await touch(page, "PlayButton");
+    await until(page, ['expect QuestionNumber text "1"', "expect input on"]);
+    await must(page, "goto 43");
+    await until(page, ['expect QuestionNumber text "43"', "expect input on", "expect pref vok_reach_level 43"]);
+    await touch(page, "ThirdAnswer");
+    await page.waitForFunction(() => window.snailbrainPage.exited && !document.getElementById("error").hidden,
+                               null, { timeout: 10000 });
+    const shown = await page.evaluate(() => ({
+      title: document.querySelector("#error h1").textContent,
+      button: document.getElementById("error-retry").textContent,
+      game: Module.snailbrainConsole("expect input on"),
+    }));
+    await page.screenshot({ path: path.join(options.out, "quit-goodbye.png") });
+    if (shown.title !== "See you soon" || shown.button !== "Play again")
+      throw new Error(`after the quit the page shows "${shown.title}" with "${shown.button}"`);
+    if (!/the game has ended/.test(shown.game)) throw new Error(`after the quit the game still answers: ${shown.game}`);
+    const box = await page.locator("#error-retry").boundingBox();
+    const session = await cdp(page);
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+    const reloaded = page.waitForEvent("load", { timeout: 30000 });
+    await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+    await sleep(60);
+    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await reloaded;
+    await page.waitForFunction(() => window.snailbrainPage && window.snailbrainPage.firstFrame !== null,
+                               null, { timeout: 30000 });
+    await menuReady(page);
+    await until(page, ['expect ContinueButton/Caption text "Continue: level 43"']);
+    await touch(page, "ContinueButton");
+    await until(page, ['expect QuestionNumber text "43"', "expect input on"]);
+  } finally {
+    await context.close();
+  }
+  return "quit-goodbye.png";
 }, { real: true });
 
 check("offline", async () => {

@@ -48,6 +48,12 @@ void Handle(const SDL_Event& event, SdlWindow& window, Input& input, Display& di
                     input.Pause(false);
                     window.NotifyExposed();
                     break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    input.Focus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input.Focus(false);
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED: {
