@@ -421,6 +421,8 @@ check("two-tabs", async () => {
     await menuReady(first);
     await menuReady(second);
 
+    await touch(first, "PlayButton");
+    await until(first, ['expect QuestionNumber text "1"', "expect input on"]);
     await must(first, "goto 29");
     await until(first, ['expect QuestionNumber text "29"', "expect input on"]);
     await sleep(800);  // the butterflies settle
