@@ -36,8 +36,8 @@ Page* g_page = nullptr;
 // The page's script (app/browser/pre.js) copies the synced folder to the browser's database.
 // The bodies are JavaScript, whose === clang-format would split.
 // clang-format off
-EM_JS(void, FlushPreferences, (), {
-    if (Module.snailbrainFlush) Module.snailbrainFlush();
+EM_JS(void, FlushPreferences, (int pull), {
+    if (Module.snailbrainFlush) Module.snailbrainFlush(pull !== 0);
 });
 
 EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
@@ -159,8 +159,12 @@ int Run(std::unique_ptr<engine::Runtime> runtime) {
         OpenInNewTab(argv.back().c_str());
         return true;
     });
-    game.preferences().OnWritten([] { FlushPreferences(); });
-    FlushPreferences();  // a broken file may have been moved aside while the game started
+    // The folder is a copy of the database, which other tabs of the game write too: a change is this
+    // tab's own in every merge until the copy holding it is in the database.
+    game.preferences().KeepChangesUntilStored();
+    game.preferences().OnWritten([] { FlushPreferences(1); });
+    // A broken file may have been moved aside while the game started; the folder was just read.
+    FlushPreferences(0);
     g_page->loop = std::make_unique<engine::WindowLoop>(game);
     if (!g_page->loop->Open()) return 1;
     SDL_AddEventWatch(WakeOnEvent, nullptr);
@@ -200,6 +204,21 @@ EMSCRIPTEN_KEEPALIVE void snailbrain_store_changed() {
     if (!browser::g_page || !browser::g_page->runtime) return;
     browser::g_page->runtime->Focus(true);
     browser::Wake();
+}
+
+// The page read the preferences folder again from the browser's database: the game merges it with its
+// own values and writes the merge to the folder, which the page then copies to the database. Returns
+// the count of the changes that copy holds, for snailbrain_preferences_stored.
+EMSCRIPTEN_KEEPALIVE unsigned snailbrain_preferences_merge() {
+    if (!browser::g_page) return 0;
+    engine::Preferences& preferences = browser::g_page->runtime->preferences();
+    preferences.Reload();
+    return preferences.changeCount();
+}
+
+// The copy made after snailbrain_preferences_merge returned `changes` is in the database.
+EMSCRIPTEN_KEEPALIVE void snailbrain_preferences_stored(unsigned changes) {
+    if (browser::g_page) browser::g_page->runtime->preferences().Stored(changes);
 }
 
 // One line of the automation console on the running game: "<status> <text>", status 0 when it ran,

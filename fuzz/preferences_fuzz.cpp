@@ -1,5 +1,6 @@
 // Fuzzes the preferences file reader through the store itself: any bytes as the file load as
-// preferences or are moved aside as broken, and what loaded is written back and read again the same.
+// preferences (a file with lines it cannot read is kept aside first) or are moved aside as broken, and
+// what loaded is written back and read again the same, with nothing more moved aside.
 #include <unistd.h>
 
 #include <cstddef>
@@ -34,8 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fs::exists(file)) {
         // It loaded: a write of the same values must read back whole.
         loaded.SetInt("fuzz.check", 1);
+        const auto entries = [] {
+            std::error_code ignored;
+            return std::distance(fs::directory_iterator(folder, ignored), fs::directory_iterator());
+        };
+        const auto before = entries();
         engine::Preferences again(file);
-        if (!fs::exists(file) || again.GetInt("fuzz.check") != 1) std::abort();
+        if (!fs::exists(file) || again.GetInt("fuzz.check") != 1 || entries() != before) std::abort();
     }
     return 0;
 }

@@ -579,7 +579,9 @@ void ScriptConsole::ExpectPreferencesLoad() {
     if (!fs::copy_file(file, copy, error))
         ExpectationFailed("preferences that load", "a file that cannot be copied: " + error.message());
     { Preferences loaded(copy); }
-    const bool whole = fs::exists(copy, error);
+    // Whole: loaded as it is, nothing of it moved aside (as a file with a line it cannot read would be).
+    bool whole = fs::exists(copy, error);
+    for (const auto& entry : fs::directory_iterator(folder, error)) whole = whole && entry.path() == copy;
     fs::remove_all(folder, error);
     if (!whole) ExpectationFailed("preferences that load", "a broken file (" + file.string() + ")");
 }

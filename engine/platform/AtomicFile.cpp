@@ -138,6 +138,23 @@ std::optional<FileFailure> WriteFileAtomically(const std::filesystem::path& file
     return out.failure();
 }
 
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) return;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            m_locked = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        ::usleep(1000);
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+}
+
 bool IsTemporaryName(std::string_view name, std::string_view fileName) {
     if (name.size() <= fileName.size() + kTemporaryMark.size() ||
         name.substr(0, fileName.size()) != fileName ||

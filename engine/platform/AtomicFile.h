@@ -71,6 +71,23 @@ class AtomicFile {
 std::optional<FileFailure> WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                                                AtomicWriteOptions options = {});
 
+// Makes the read, merge and write of a file one step among the processes that share its folder: holds
+// a lock on the folder from construction to destruction. It waits up to two seconds for another
+// holder (a write takes milliseconds) and then goes on without, so a stuck process never hangs the
+// game; a file system without locks has none.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool locked() const { return m_locked; }
+
+  private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
 // True when `name` (a file name, no folder) is a temporary that an AtomicFile of `fileName` makes,
 // or that older builds made ("preferences.txt.tmp-Ab12Cd").
 bool IsTemporaryName(std::string_view name, std::string_view fileName);

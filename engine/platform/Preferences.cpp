@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -24,52 +26,95 @@ static_assert(sizeof(int) == sizeof(std::int32_t), "preference values are 32-bit
 
 namespace {
 
-// The first line names the application: "# NAME preferences 1".
-std::string Header() { return "# " + ApplicationName() + " preferences 1"; }
+// The first line names the application and the format's version: "# NAME preferences 1".
+constexpr int kVersion = 1;
+std::string Header() { return "# " + ApplicationName() + " preferences " + std::to_string(kVersion); }
 constexpr std::size_t kMaxKeyLength = 64;
 // Far above any real file (a few short lines); a bigger one is junk, not worth reading into memory.
 constexpr off_t kMaxFileBytes = 1 << 20;
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
-// Parses the whole file; returns the fault in words, or an empty string when the file is good.
-std::string Parse(std::string_view text, std::map<std::string, std::int32_t, std::less<>>& values) {
+using Values = std::map<std::string, std::int32_t, std::less<>>;
+
+// What a file holds, as far as this version understands it.
+struct ParsedFile {
+    Values values;
+    std::vector<std::string> badLines;  // each in words, with its number
+    int version = 0;                    // of the header line; 0 when there is none
+    bool anything = false;              // a line that is not blank
+};
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The version of a header line ("# NAME preferences 1"), or 0 when the line is none.
+int HeaderVersion(std::string_view line) {
+    const std::string words = ApplicationName() + " preferences";
+    if (!line.starts_with('#')) return 0;
+    line = Trim(line.substr(1));
+    if (!line.starts_with(words)) return 0;
+    line = Trim(line.substr(words.size()));
+    int version = 0;
+    const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), version);
+    return error == std::errc{} && rest == line.data() + line.size() && version > 0 ? version : 0;
+}
+
+ParsedFile Parse(std::string_view text) {
+    ParsedFile file;
+    if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);  // a byte-order mark some editors write
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const auto line = text.substr(0, end);
+        auto line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
-
-        if (lineNumber == 1) {
-            if (line != Header())
-                return "the first line is " + engine::Printable(line, 80) + ", not the expected header";
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        line = Trim(line);
+        if (line.empty()) continue;
+        const bool first = !file.anything;
+        file.anything = true;
+        if (line.starts_with('#')) {  // a comment, or the header when it comes first
+            if (first) file.version = HeaderVersion(line);
             continue;
         }
         const auto equals = line.find('=');
-        const auto key = line.substr(0, equals);
+        const auto key = Trim(line.substr(0, equals));
         if (equals == std::string_view::npos || !Preferences::IsValidKey(key)) {
-            return "line " + std::to_string(lineNumber) + " is " + engine::Printable(line, 80) +
-                   ", not key=value";
+            file.badLines.push_back("line " + std::to_string(lineNumber) + " is " +
+                                    engine::Printable(line, 80) + ", not key=value");
+            continue;
         }
-        const auto valueText = line.substr(equals + 1);
+        auto valueText = Trim(line.substr(equals + 1));
+        if (valueText.starts_with('+') && !valueText.starts_with("+-")) valueText.remove_prefix(1);
         std::int32_t value = 0;
         const auto [rest, error] =
             std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
         if (valueText.empty() || error != std::errc{} || rest != valueText.data() + valueText.size()) {
-            return "line " + std::to_string(lineNumber) + ": the value " + engine::Printable(valueText, 80) +
-                   " is not a 32-bit integer";
+            file.badLines.push_back("line " + std::to_string(lineNumber) + ": the value " +
+                                    engine::Printable(Trim(line.substr(equals + 1)), 80) + " of " +
+                                    std::string(key) + " is not a 32-bit integer");
+            continue;
         }
-        if (!values.emplace(std::string(key), value).second) {
-            return "line " + std::to_string(lineNumber) + ": the key " + engine::Printable(key, 80) +
-                   " appears twice";
-        }
+        file.values.insert_or_assign(std::string(key), value);  // a later line wins
     }
-    if (lineNumber == 0) return "the file is empty";
-    return {};
+    return file;
 }
 
-std::string Serialise(const std::map<std::string, std::int32_t, std::less<>>& values) {
+// The first few faults in words; a file of junk has one a line.
+std::string Joined(const std::vector<std::string>& parts) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < parts.size() && i < kShown; ++i)
+        text += (text.empty() ? "" : "; ") + parts[i];
+    if (parts.size() > kShown) text += "; and " + std::to_string(parts.size() - kShown) + " more lines";
+    return text;
+}
+
+std::string Serialise(const Values& values) {
     std::string text = Header();
     text += '\n';
     for (const auto& [key, value] : values) {  // the map keeps the keys sorted
@@ -179,14 +224,52 @@ bool Preferences::SetInt(std::string_view key, int value) {
     const auto found = m_values.find(key);
     if (found != m_values.end() && found->second == value && m_fileInSync) return true;  // nothing to write
     m_values.insert_or_assign(std::string(key), value);
-    m_fileInSync = false;
+    MarkChanged(std::string(key));
     return Write();
 }
 
 void Preferences::DeleteAll() {
+    for (const auto& [key, value] : m_values) MarkChanged(key);
+    for (const auto& [key, value] : m_base) MarkChanged(key);
     m_values.clear();
-    m_fileInSync = false;
     Write();
+}
+
+void Preferences::MarkChanged(const std::string& key) {
+    m_changed.insert_or_assign(key, ++m_changeCount);
+    m_fileInSync = false;
+}
+
+void Preferences::SetProgressKeys(std::set<std::string, std::less<>> keys) {
+    m_progressKeys = std::move(keys);
+    OfferBackSetAsideProgress();
+}
+
+bool Preferences::Merge(const Values& theirs) {
+    const auto get = [](const Values& values, std::string_view key) -> std::optional<std::int32_t> {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional<std::int32_t>(found->second);
+    };
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, value] : theirs) keys.insert(key);
+    for (const auto& [key, value] : m_values) keys.insert(key);
+    for (const auto& [key, count] : m_changed) keys.insert(key);
+    Values merged;
+    for (const auto& key : keys) {
+        std::optional<std::int32_t> value = get(m_values, key);
+        const auto inFile = get(theirs, key);
+        if (!m_changed.contains(key)) {
+            // Not ours to decide: the file's value, or ours when the file has lost the key.
+            if (inFile) value = inFile;
+        } else if (m_progressKeys.contains(key) && inFile && inFile != get(m_base, key) &&
+                   (!value || *inFile > *value)) {
+            value = inFile;  // another game made progress too: the further one is kept
+        }
+        if (value) merged.emplace(key, *value);
+    }
+    const bool changed = merged != m_values;
+    m_values = std::move(merged);
+    return changed;
 }
 
 std::filesystem::path Preferences::DefaultFileFor(const char* xdgDataHome, const char* home) {
@@ -244,15 +327,6 @@ bool Preferences::RefuseIfNotAFile(mode_t mode) {
     return true;
 }
 
-void Preferences::Reload() {
-    if (!m_fileInSync) return;
-    Values known = std::move(m_values);
-    m_values.clear();
-    Load();
-    // A file gone or unreadable since: what this run knows stays.
-    if (m_values.empty()) m_values = std::move(known);
-}
-
 void Preferences::Load() {
     ResolveTarget();
     // Never open anything but a file: opening a FIFO would block, and a device is not ours to judge.
@@ -260,12 +334,30 @@ void Preferences::Load() {
         return;
     // Left by a write that was cut short (crash, power loss); the file itself is still whole.
     RemoveStaleTemporaries(m_target);
+    const auto read = ReadFile();
+    if (!read.values) return;
+    m_values = m_base = *read.values;
+    m_written = m_values;
+    if (read.rewrite) {
+        // What could be read is written back cleanly (the file as it was is kept aside).
+        if (read.movedAside) m_base.clear();
+        for (const auto& [key, value] : m_values) MarkChanged(key);
+        Write();
+    }
+}
 
+Preferences::FileRead Preferences::ReadFile() {
+    FileRead read;
+    if (struct stat found{}; ::lstat(m_target.c_str(), &found) == 0 && RefuseIfNotAFile(found.st_mode))
+        return read;
     const int fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return;  // never written yet: empty preferences
-        MoveCorruptFileAside("it cannot be opened: " + ErrorText(errno));
-        return;
+        if (errno == ENOENT || errno == ENOTDIR) {  // never written yet: empty preferences
+            read.values.emplace();
+            return read;
+        }
+        if (MoveCorruptFileAside("it cannot be opened: " + ErrorText(errno))) read.values.emplace();
+        return read;
     }
     std::string fault;
     std::string text;
@@ -274,7 +366,7 @@ void Preferences::Load() {
         fault = "it cannot be examined: " + ErrorText(errno);
     } else if (RefuseIfNotAFile(info.st_mode)) {  // swapped in since the look above
         ::close(fd);
-        return;
+        return read;
     } else if (S_ISDIR(info.st_mode)) {
         fault = "it is a folder, not a file";
     } else if (info.st_size > kMaxFileBytes) {
@@ -297,12 +389,62 @@ void Preferences::Load() {
         }
     }
     ::close(fd);
+    read.existed = true;
 
-    if (fault.empty()) fault = Parse(text, m_values);
-    if (!fault.empty()) {
-        m_values.clear();
-        MoveCorruptFileAside(fault);
+    ParsedFile parsed;
+    if (fault.empty()) {
+        parsed = Parse(text);
+        if (!parsed.anything) {
+            fault = "the file is empty";
+        } else if (parsed.values.empty() && (parsed.version == 0 || !parsed.badLines.empty())) {
+            fault = parsed.badLines.empty() ? "it holds no key=value line" : Joined(parsed.badLines);
+        }
     }
+    if (!fault.empty()) {
+        if (MoveCorruptFileAside(fault)) read.values.emplace();
+        read.movedAside = true;
+        return read;
+    }
+
+    read.values = std::move(parsed.values);
+    const bool newer = parsed.version > kVersion;
+    if (parsed.badLines.empty() && !newer) {
+        // No header: read as it is, and written again with one.
+        read.rewrite = parsed.version == 0;
+        return read;
+    }
+    // Lines this version cannot take: the others are used, and the file as it was is kept aside so
+    // that nothing in it is lost when it is written again.
+    std::string why = newer ? "it is from a newer version (" + std::to_string(parsed.version) +
+                                  "), read as far as this one understands it"
+                            : "";
+    if (!parsed.badLines.empty()) why += (why.empty() ? "" : "; ") + Joined(parsed.badLines);
+    std::string aside;
+    int error = 0;
+    if (MoveFileAside(aside, error)) {
+        LogMessage(Concat("the preferences file ", m_file.string(), " has lines this version cannot use (",
+                          why, "); kept its other values and moved the file as it was to ", aside));
+        read.rewrite = read.movedAside = true;
+    } else if (error != ENOENT) {
+        LogMessage(Concat("the preferences file ", m_file.string(), " has lines this version cannot use (",
+                          why, "); kept its other values, and the file could not be moved aside (",
+                          ErrorText(error), "), so it is left as it is"));
+        m_corruptFileInPlace = true;
+    }
+    return read;
+}
+
+bool Preferences::MoveFileAside(std::string& aside, int& error) {
+    const std::string base = m_target.string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    aside = base;
+    // Two broken files within one second must both be kept: number the later ones.
+    for (int attempt = 2; attempt <= 100; ++attempt) {
+        if (RenameWithoutReplacing(m_target.string(), aside)) return true;
+        error = errno;
+        if (error != EEXIST) break;
+        aside = base + "-" + std::to_string(attempt);
+    }
+    return false;
 }
 
 bool Preferences::MoveCorruptFileAside(const std::string& fault) {
@@ -310,20 +452,9 @@ bool Preferences::MoveCorruptFileAside(const std::string& fault) {
         m_corruptFileInPlace = false;
         return false;
     }
-    const std::string base = m_target.string() + ".corrupt-" + std::to_string(std::time(nullptr));
-    std::string aside = base;
-    bool moved = false;
+    std::string aside;
     int error = 0;
-    // Two broken files within one second must both be kept: number the later ones.
-    for (int attempt = 2; attempt <= 100; ++attempt) {
-        if (RenameWithoutReplacing(m_target.string(), aside)) {
-            moved = true;
-            break;
-        }
-        error = errno;
-        if (error != EEXIST) break;
-        aside = base + "-" + std::to_string(attempt);
-    }
+    const bool moved = MoveFileAside(aside, error);
     if (!moved && error == ENOENT) {  // gone meanwhile: nothing left to protect
         m_corruptFileInPlace = false;
         return true;
@@ -363,6 +494,50 @@ bool Preferences::WriteOnce() {
         ReportWriteFailureOnce({"create the folder " + folder.string(), error});
         return false;
     }
+    // Read, merge and write as one step among the games sharing the file.
+    const FolderLock lock(folder);
+    const auto read = ReadFile();
+    if (!read.values) return false;
+    Merge(*read.values);
+    if (!m_keepChangesUntilStored) RebaseOn(*read.values);
+    if (read.existed && !read.rewrite && *read.values == m_values) return Settled(false);
+    return WriteValues();
+}
+
+bool Preferences::Reload() {
+    if (m_refused) return false;
+    const auto folder = FolderOf(m_target);
+    const FolderLock lock(folder);
+    const auto read = ReadFile();
+    if (!read.values) return false;
+    const bool changed = Merge(*read.values);
+    RebaseOn(*read.values);
+    if (read.rewrite || (!m_changed.empty() && *read.values != m_values)) {
+        if (!m_corruptFileInPlace) WriteValues();
+    } else {
+        Settled(false);
+    }
+    return changed;
+}
+
+// The file as read becomes what later merges compare with; a key with a change not yet settled keeps
+// the value it was changed from (the file may hold this game's own unsettled change, as a browser's
+// copy of its database does).
+void Preferences::RebaseOn(const Values& file) {
+    Values base = file;
+    for (const auto& [key, count] : m_changed) {
+        base.erase(key);
+        if (const auto before = m_base.find(key); before != m_base.end()) base.emplace(key, before->second);
+    }
+    m_base = std::move(base);
+}
+
+void Preferences::Stored(std::uint32_t changes) {
+    std::erase_if(m_changed, [changes](const auto& change) { return change.second <= changes; });
+    m_base = m_written;
+}
+
+bool Preferences::WriteValues() {
     AtomicWriteOptions options;
     options.beforeRename = s_beforeRenameForTests;
     // Something other than a file put in its place meanwhile is refused, not replaced.
@@ -374,10 +549,56 @@ bool Preferences::WriteOnce() {
         if (!m_refused) ReportWriteFailureOnce(*failure);
         return false;
     }
+    return Settled(true);
+}
+
+bool Preferences::Settled(bool written) {
+    m_written = m_values;
     m_fileInSync = true;
+    if (!m_keepChangesUntilStored) {
+        m_base = m_values;
+        m_changed.clear();
+    }
+    if (!written) return true;
     m_reportedWriteFailures.clear();  // a later failure is news again
     if (m_onWritten) m_onWritten();
     return true;
+}
+
+void Preferences::OfferBackSetAsideProgress() {
+    if (m_refused || m_progressKeys.empty()) return;
+    const std::string prefix = m_target.filename().string() + ".corrupt-";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(m_target), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        struct stat info {};
+        if (!name.starts_with(prefix) || ::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_size > kMaxFileBytes)
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const ParsedFile kept = Parse(text.str());
+        std::string gained;
+        for (const auto& key : m_progressKeys) {
+            const auto there = kept.values.find(key);
+            const auto here = m_values.find(key);
+            if (there == kept.values.end() || (here != m_values.end() && here->second >= there->second))
+                continue;
+            m_values.insert_or_assign(key, there->second);
+            MarkChanged(key);
+            gained += (gained.empty() ? "" : ", ") + key + " " + std::to_string(there->second);
+        }
+        if (gained.empty()) continue;
+        if (!Write()) return;  // offered again on the next start
+        const std::string restored = it->path().parent_path() / (m_target.filename().string() + ".restored-" +
+                                                                 name.substr(prefix.size()));
+        const bool renamed = RenameWithoutReplacing(it->path().string(), restored);
+        LogMessage(Concat("the preferences moved aside in ", it->path().string(), " held more progress than ",
+                          m_file.string(), " (", gained, "); it is taken back",
+                          renamed ? ", and that file is now " + restored : std::string()));
+    }
 }
 
 void Preferences::ReportWriteFailureOnce(const FileFailure& failure) {

@@ -20,6 +20,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend
     m_resources = std::make_unique<Resources>(assets);
     m_preferences = std::make_unique<Preferences>(options.preferencesFile.empty() ? Preferences::DefaultFile()
                                                                                   : options.preferencesFile);
+    m_preferences->SetProgressKeys(options.progressKeys);
     m_sprites = std::make_unique<SpriteLibrary>(assets);
     if (options.headless || options.silent)
         m_audio = std::make_unique<NullAudioDevice>();

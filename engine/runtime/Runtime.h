@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -44,6 +45,8 @@ struct RuntimeOptions {
     bool fullscreen = false;
     std::filesystem::path assetsDir;        // empty: Resources::DefaultAssetsDir()
     std::filesystem::path preferencesFile;  // empty: Preferences::DefaultFile()
+    // The preference keys that hold the player's progress (Preferences::SetProgressKeys).
+    std::set<std::string, std::less<>> progressKeys;
     std::optional<std::uint32_t> seed;
     bool silent = false;  // no sound device even in a window (tests)
 };

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -233,20 +235,12 @@ TEST(Preferences, BrokenFileIsMovedAsideAndDefaultsUsed) {
         std::string content;
     };
     const std::vector<Case> cases{
-        {"bad header", "# snailbrain preferences 2\na=1\n"},
-        {"no header", "a=1\n"},
         {"empty file", ""},
-        {"junk line", header + "a=1\nhello\n"},
-        {"blank line", header + "a=1\n\nb=2\n"},
-        {"value above int32", header + "a=2147483648\n"},
-        {"value below int32", header + "a=-2147483649\n"},
-        {"value with junk", header + "a=12x\n"},
-        {"empty value", header + "a=\n"},
-        {"plus sign", header + "a=+1\n"},
-        {"windows line end", header + "a=1\r\n"},
-        {"duplicate key", header + "a=1\nb=2\na=3\n"},
+        {"only blank lines", "\r\n\n  \n"},
+        {"no line of key=value", "hello\nworld\n"},
+        {"a header and only bad lines", header + "a=2147483648\nhello\n"},
+        {"comments only, no header", "# my notes\n"},
         {"binary bytes", std::string("\x7f_ELF\0\x01\xff\xfe\n\x13", 11)},
-        {"binary after header", header + std::string("a=1\n\0\0\xff", 7)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -260,7 +254,6 @@ TEST(Preferences, BrokenFileIsMovedAsideAndDefaultsUsed) {
         EXPECT_EQ(Count(message, "is broken"), 1u) << message;
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
         EXPECT_EQ(preferences.GetInt("a", 5), 5);
-        EXPECT_FALSE(preferences.HasKey("b"));
 
         const auto copies = CorruptCopies(folder.path());
         ASSERT_EQ(copies.size(), 1u);
@@ -270,6 +263,79 @@ TEST(Preferences, BrokenFileIsMovedAsideAndDefaultsUsed) {
         EXPECT_TRUE(preferences.SetInt("a", 9));
         testing::internal::CaptureStderr();
         EXPECT_EQ(Preferences(file).GetInt("a"), 9);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+// Files a person, an editor or another build may write: every value that can be read is kept. What
+// cannot be read is named by its line, and the file as it was is kept aside before it is written again.
+TEST(Preferences, FlawedFileKeepsEveryValueItCanRead) {
+    const std::string header = "# snailbrain preferences 1\n";
+    const std::string saved = "vok_checkpoint=1\nvok_reach_level=43\n";
+    struct Case {
+        const char* flaw;
+        std::string content;
+        const char* message;  // a part of the one message; empty for none
+        bool keptAside;
+    };
+    const std::vector<Case> cases{
+        // harmless: read as they are, silently
+        {"windows line ends", "# snailbrain preferences 1\r\nvok_checkpoint=1\r\nvok_reach_level=43\r\n", "",
+         false},
+        {"byte-order mark", "\xef\xbb\xbf" + header + saved, "", false},
+        {"blank lines", header + "\nvok_checkpoint=1\n\n\nvok_reach_level=43\n\n", "", false},
+        {"no newline at the end", header + "vok_checkpoint=1\nvok_reach_level=43", "", false},
+        {"spaces around =", header + "vok_checkpoint = 1\n\tvok_reach_level\t=\t43  \n", "", false},
+        {"plus signs", header + "vok_checkpoint=+1\nvok_reach_level=+43\n", "", false},
+        {"comment lines",
+         header + "# the player's own note\nvok_checkpoint=1\n  # another\nvok_reach_level=43\n", "", false},
+        {"a later duplicate wins",
+         header + "vok_checkpoint=0\nvok_reach_level=5\nvok_checkpoint=1\nvok_reach_level=43\n", "", false},
+        {"no header", saved, "", false},
+        // lines left out, the rest kept
+        {"a junk line", header + "vok_checkpoint=1\nhello\nvok_reach_level=43\n",
+         "line 3 is \"hello\", not key=value", true},
+        {"value above int32", header + saved + "vok_music=2147483648\n",
+         "line 4: the value \"2147483648\" of vok_music", true},
+        {"value with junk", header + saved + "vok_music=1x\n", "line 4: the value \"1x\"", true},
+        {"empty value", header + "vok_music=\n" + saved, "line 2: the value \"\"", true},
+        {"two signs", header + saved + "vok_music=+-1\n", "line 4: the value \"+-1\"", true},
+        {"key with a space", header + saved + "my key=1\n", "line 4 is \"my key=1\"", true},
+        {"binary after the lines", header + saved + std::string("\0\0\xff", 3),
+         "line 4 is \"\\x00\\x00\\xff\"", true},
+        {"a newer version", "# snailbrain preferences 2\n" + saved, "a newer version (2)", true},
+        {"a newer version with lines of its own", "# snailbrain preferences 3\n" + saved + "vok_music=on\n",
+         "line 4: the value \"on\"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flaw);
+        TempFolder folder;
+        const auto file = folder / "preferences.txt";
+        WriteFile(file, c.content);
+
+        testing::internal::CaptureStderr();
+        Preferences preferences(file);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(preferences.GetInt("vok_checkpoint"), 1);
+        EXPECT_EQ(preferences.GetInt("vok_reach_level"), 43);
+        EXPECT_FALSE(preferences.HasKey("vok_music"));
+        if (*c.message) {
+            EXPECT_EQ(Count(message, "snailbrain:"), 1u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        } else {
+            EXPECT_EQ(message, "");
+        }
+        const auto copies = CorruptCopies(folder.path());
+        ASSERT_EQ(copies.size(), c.keptAside ? 1u : 0u);
+        if (c.keptAside) {
+            EXPECT_EQ(ReadFile(copies[0]), c.content);  // kept byte for byte
+        }
+
+        // The next write (here at once when lines were left out) is the clean format.
+        EXPECT_TRUE(preferences.SetInt("vok_music", 0));
+        EXPECT_EQ(ReadFile(file), header + "vok_checkpoint=1\nvok_music=0\nvok_reach_level=43\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Preferences(file).GetInt("vok_reach_level"), 43);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
@@ -494,6 +560,166 @@ TEST(Preferences, ASymbolicLinkIsWrittenThroughToItsTarget) {
             << "the temporary file sits beside the target and is gone";
         EXPECT_EQ(Preferences(link).GetInt("vok_music", 1), 0);
     }
+}
+
+const std::set<std::string, std::less<>> kProgress{"vok_checkpoint", "vok_reach_level"};
+
+// Two games on one file (two windows, two tabs), each writing in turn from what it holds in memory.
+TEST(Preferences, TwoGamesOnOneFileKeepEachOthersProgressAndLatestSettings) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+    Preferences first(file), second(file);  // both open before either plays
+    first.SetProgressKeys(kProgress);
+    second.SetProgressKeys(kProgress);
+
+    EXPECT_TRUE(first.SetInt("vok_reach_level", 32));  // the first reaches level 32 ...
+    EXPECT_TRUE(first.SetInt("vok_checkpoint", 1));    // ... past the checkpoint
+    EXPECT_TRUE(second.SetInt("vok_reach_level", 3));  // the second, not knowing, plays an early level
+    EXPECT_TRUE(second.SetInt("vok_music", 0));        // and turns the sound off
+    EXPECT_EQ(ReadFile(file),
+              "# snailbrain preferences 1\nvok_checkpoint=1\nvok_music=0\nvok_reach_level=32\n");
+    EXPECT_EQ(second.GetInt("vok_checkpoint"), 1) << "a write takes in what the other game stored";
+
+    EXPECT_TRUE(first.SetInt("vok_music", 1));       // a later change of a setting wins
+    EXPECT_TRUE(first.SetInt("vok_checkpoint", 0));  // and a reset is this player's own choice
+    EXPECT_EQ(ReadFile(file),
+              "# snailbrain preferences 1\nvok_checkpoint=0\nvok_music=1\nvok_reach_level=32\n");
+
+    // Told that the file changed, the second game shows what the first stored.
+    EXPECT_TRUE(second.Reload());
+    EXPECT_EQ(second.GetInt("vok_music", -1), 1);
+    EXPECT_EQ(second.GetInt("vok_checkpoint", -1), 0);
+    EXPECT_FALSE(second.Reload()) << "nothing changed since";
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"preferences.txt"});
+}
+
+// Browser tabs: each game's file is its own copy of the database, read again before each change is
+// copied back (pull, merge, push), as app/browser/pre.js does.
+TEST(Preferences, TabsCopyingToOneDatabaseKeepEachOthersChanges) {
+    TempFolder folder;
+    const auto database = folder / "database" / "preferences.txt";
+    WriteFile(database, "# snailbrain preferences 1\nvok_music=1\n");
+    struct Tab {
+        fs::path file;
+        std::unique_ptr<Preferences> preferences;
+    };
+    auto open = [&](const char* name) {
+        Tab tab{folder / name / "preferences.txt", nullptr};
+        fs::create_directories(tab.file.parent_path());
+        fs::copy_file(database, tab.file);
+        tab.preferences = std::make_unique<Preferences>(tab.file);
+        tab.preferences->SetProgressKeys(kProgress);
+        tab.preferences->KeepChangesUntilStored();
+        return tab;
+    };
+    const auto pull = [&](Tab& tab) {
+        fs::copy_file(database, tab.file, fs::copy_options::overwrite_existing);
+    };
+    const auto push = [&](Tab& tab) {
+        fs::copy_file(tab.file, database, fs::copy_options::overwrite_existing);
+    };
+    const auto copyBack = [&](Tab& tab) {
+        pull(tab);
+        tab.preferences->Reload();
+        const auto changes = tab.preferences->changeCount();
+        push(tab);
+        tab.preferences->Stored(changes);
+    };
+    Tab first = open("first"), second = open("second");
+
+    first.preferences->SetInt("vok_reach_level", 32);
+    first.preferences->SetInt("vok_checkpoint", 1);
+    copyBack(first);
+    second.preferences->SetInt("vok_music", 0);  // in its own copy, which lacks the first tab's progress
+    copyBack(second);
+    EXPECT_EQ(ReadFile(database),
+              "# snailbrain preferences 1\nvok_checkpoint=1\nvok_music=0\nvok_reach_level=32\n");
+    EXPECT_EQ(second.preferences->GetInt("vok_checkpoint"), 1) << "the next Play starts at the checkpoint";
+
+    // A change made while a copy is on its way stays this tab's own until a copy holds it.
+    pull(second);
+    second.preferences->Reload();
+    const auto changes = second.preferences->changeCount();
+    second.preferences->SetInt("vok_music", 1);
+    push(second);
+    second.preferences->Stored(changes);
+    WriteFile(database, "# snailbrain preferences 1\nvok_checkpoint=1\nvok_music=0\nvok_reach_level=32\n");
+    copyBack(second);
+    EXPECT_EQ(ReadFile(database),
+              "# snailbrain preferences 1\nvok_checkpoint=1\nvok_music=1\nvok_reach_level=32\n");
+
+    // A reset in one tab is the player's choice, not undone by the progress the other tab read.
+    first.preferences->SetInt("vok_checkpoint", 0);
+    copyBack(first);
+    copyBack(second);
+    EXPECT_EQ(second.preferences->GetInt("vok_checkpoint", -1), 0);
+    EXPECT_EQ(ReadFile(database),
+              "# snailbrain preferences 1\nvok_checkpoint=0\nvok_music=1\nvok_reach_level=32\n");
+}
+
+TEST(Preferences, GamesWritingAtOnceLoseNoChange) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+    constexpr int kWrites = 20;
+    std::vector<pid_t> games;
+    for (const char* own : {"one", "two", "three"}) {
+        const pid_t game = ::fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            Preferences preferences(file);
+            preferences.SetProgressKeys(kProgress);
+            int failed = 0;
+            for (int n = 1; n <= kWrites; ++n) {
+                failed += preferences.SetInt(own, n) ? 0 : 1;
+                failed += preferences.SetInt("vok_reach_level", n) ? 0 : 1;
+            }
+            ::_exit(std::min(failed, 100));
+        }
+        games.push_back(game);
+    }
+    for (const pid_t game : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Preferences after(file);
+    for (const char* own : {"one", "two", "three", "vok_reach_level"})
+        EXPECT_EQ(after.GetInt(own), kWrites) << own;
+}
+
+TEST(Preferences, ASetAsideFileWithMoreProgressIsOfferedBackOnce) {
+    TempFolder folder;
+    const auto file = folder / "preferences.txt";
+    WriteFile(file, "# snailbrain preferences 1\nvok_music=0\nvok_reach_level=5\n");
+    // Set aside by an older build for its Windows line ends: the player's real progress.
+    const std::string further =
+        "# snailbrain preferences 1\r\nvok_checkpoint=1\r\nvok_music=1\r\nvok_reach_level=43\r\n";
+    WriteFile(folder / "preferences.txt.corrupt-1700000000", further);
+    WriteFile(folder / "preferences.txt.corrupt-1600000000",
+              "# snailbrain preferences 1\nvok_reach_level=3\n");
+    WriteFile(folder / "preferences.txt.corrupt-1650000000", "junk");
+
+    testing::internal::CaptureStderr();
+    {
+        Preferences preferences(file);
+        preferences.SetProgressKeys(kProgress);
+        EXPECT_EQ(preferences.GetInt("vok_reach_level"), 43);
+        EXPECT_EQ(preferences.GetInt("vok_checkpoint"), 1);
+        EXPECT_EQ(preferences.GetInt("vok_music", -1), 0) << "a setting is the player's current one";
+        preferences.SetInt("vok_checkpoint", 0);  // the player then clears the checkpoint
+    }
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(message, "snailbrain:"), 1u) << message;
+    EXPECT_NE(message.find("vok_reach_level 43"), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(folder / "preferences.txt.restored-1700000000"), further);
+    EXPECT_EQ(CorruptCopies(folder.path()).size(), 2u) << "the files with less progress stay as they were";
+
+    testing::internal::CaptureStderr();
+    Preferences restarted(file);
+    restarted.SetProgressKeys(kProgress);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(restarted.GetInt("vok_checkpoint", -1), 0) << "offered once, not against the player's reset";
+    EXPECT_EQ(restarted.GetInt("vok_reach_level"), 43);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -7,11 +7,12 @@
 // It serves the site with tools/web-serve on a free port of 127.0.0.1, prints one line per check
 // and ends with "web-checks: N passed, M failed"; the exit status is 1 when any failed.
 import { PNG } from "pngjs";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { PHONE, ROOT, cdp, evaluate, launchChromium, openGame, startServer, waitFor } from "./lib.mjs";
+import { PHONE, ROOT, cdp, evaluate, launchChromium, launchChromiumWithProfile, openGame, startServer, waitFor } from "./lib.mjs";
 
 // ---- Command line ---------------------------------------------------------------------------------
 const options = { site: path.join(ROOT, "build/web/site"), out: path.join(ROOT, "out/web-check"), only: null };
@@ -446,6 +447,52 @@ check("checkpoint-reload", async () => {
   await touch(page, "PlayButton");
   await until(page, ['expect QuestionNumber text "30"']);
 });
+
+// Two tabs of the game, both open before either plays: the first reaches level 32 past the checkpoint,
+// then the second, its preferences read before that, turns the sound off. Neither write may undo the
+// other's, in the tabs and after the browser is closed and opened again.
+check("two-tabs", async () => {
+  const profile = mkdtempSync(path.join(os.tmpdir(), "snailbrain-two-tabs-"));
+  const flushed = (page) => page.evaluate(() => (window.Module && Module.snailbrainFlushed ? Module.snailbrainFlushed() : null));
+  const stored = ["expect pref vok_checkpoint 1", "expect pref vok_reach_level 32", "expect pref vok_music 0"];
+  let context = await launchChromiumWithProfile(profile, PHONE);
+  try {
+    const first = watch(await context.newPage());
+    const second = watch(await context.newPage());
+    await openGame(first, server.url);
+    await openGame(second, server.url);
+    await menuReady(first);
+    await menuReady(second);
+
+    await touch(first, "PlayButton");
+    await until(first, ['expect QuestionNumber text "1"', "expect input on"]);
+    await must(first, "goto 29");
+    await until(first, ['expect QuestionNumber text "29"', "expect input on"]);
+    await sleep(800);  // the butterflies settle
+    await touch(first, "butterflies2");
+    await until(first, ['expect QuestionNumber text "30"', "expect pref vok_checkpoint 1"]);
+    await must(first, "goto 32");
+    await until(first, ['expect QuestionNumber text "32"', "expect pref vok_reach_level 32"]);
+    await flushed(first);
+
+    await must(second, "pref vok_music 0");  // what the sound button stores
+    await flushed(second);
+    await until(second, stored);
+    await until(first, ["expect pref vok_checkpoint 1", "expect pref vok_reach_level 32"]);
+
+    await context.close();
+    context = await launchChromiumWithProfile(profile, PHONE);
+    const again = watch(await context.newPage());
+    await openGame(again, server.url);
+    await menuReady(again);
+    await until(again, stored);
+    await touch(again, "PlayButton");
+    await until(again, ['expect QuestionNumber text "30"']);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}, { real: true });
 
 check("quit-goodbye", async () => {
   // Level 43's "Quit" ends the game's frames and the page says goodbye; its button starts the game

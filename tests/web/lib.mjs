@@ -40,16 +40,24 @@ export async function startServer(site, port = 0) {
   };
 }
 
+const CHROMIUM = {
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  args: [
+    // WebGL on the CPU: this machine has no GPU.
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+    // Sound only after a gesture, as on a phone, so the page's unlock is what starts it.
+    "--autoplay-policy=document-user-activation-required",
+  ],
+};
+
 export async function launchChromium() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: [
-      // WebGL on the CPU: this machine has no GPU.
-      "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-      // Sound only after a gesture, as on a phone, so the page's unlock is what starts it.
-      "--autoplay-policy=document-user-activation-required",
-    ],
-  });
+  return chromium.launch(CHROMIUM);
+}
+
+// A browser with a profile that lasts in `folder` (its IndexedDB included): closed and launched again
+// on the same folder, it is the player's browser reopened. Gives its one context.
+export async function launchChromiumWithProfile(folder, contextOptions) {
+  return chromium.launchPersistentContext(folder, { ...CHROMIUM, ...contextOptions });
 }
 
 // ---- The page ------------------------------------------------------------------------------------------
