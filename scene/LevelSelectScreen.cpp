@@ -58,6 +58,7 @@ LevelSelect::Badge BuildBadge(Scene& scene, GameObject& page, int levelNumber, V
     AddImage(lock, {.sprite = Sprite(scene, "icon_lock.svg"), .preserveAspect = true});
     badge.lock = &lock;
     badge.button = &AddButton(object, [&select, levelNumber] { select.Choose(levelNumber); });
+    object.AddComponent<PageSwipe>().m_levelSelect = &select;
     PressAnimation(object, 0.9f);
     return badge;
 }
@@ -74,6 +75,7 @@ void Build(Scene& scene, GameObject& canvas, const Wiring& w) {
     select.m_screen = &screen;
     GameObject& panel = Rect(scene, &screen, "Panel", {0, 0}, {1180, 520});
     AddImage(panel, {.sprite = Sprite(scene, "levels_panel.svg"), .catchesHits = true});
+    panel.AddComponent<PageSwipe>().m_levelSelect = &select;  // a swipe turns the page
     Label(scene, &panel, "Title", {0, 215}, {600, 60},
           {.text = "Choose a level", .size = 40, .color = kNavy, .bold = true});
     select.m_pageText = &Label(scene, &panel, "PageText", {420, 215}, {260, 50},

@@ -1,11 +1,14 @@
 #include "screens/LevelSelect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Scene.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
 #include "flow/GameController.h"
 #include "screens/ClipNames.h"
 #include "screens/SoundPlayer.h"
@@ -16,6 +19,9 @@ constexpr const char* kEnableInput = "enableInput";
 // A level not reached yet: a grey ring and a grey number under the lock.
 constexpr engine::Color kLockedRing{0.62f, 0.64f, 0.68f, 1};
 constexpr engine::Color kLockedNumber{0.45f, 0.47f, 0.53f, 1};
+// A swipe turns the page once it is longer than a badge (canvas units): a finger let go over the
+// badge it went down on never turns a page, and one that turns a page never clicks that badge.
+constexpr float kSwipe = 120;
 // Play's place beside Continue, and alone.
 constexpr float kPlayBesideContinue = -225;
 }  // namespace
@@ -76,6 +82,18 @@ void LevelSelect::ShowPage(int page) {
         const int last = std::min(first + kBadgesPerPage - 1, static_cast<int>(m_badges.size()));
         m_pageText->text = "Levels " + std::to_string(first) + " to " + std::to_string(last);
     }
+}
+
+void LevelSelect::Swipe(engine::Vec2 screenDelta) {
+    const auto* display = scene().GetService<engine::Display>();
+    const float scale = display && display->Scale() > 0 ? display->Scale() : 1;
+    const engine::Vec2 canvas{screenDelta.x / scale, screenDelta.y / scale};
+    if (std::fabs(canvas.x) < kSwipe || std::fabs(canvas.x) < std::fabs(canvas.y)) return;
+    ShowPage(_page + (canvas.x < 0 ? 1 : -1));
+}
+
+void PageSwipe::OnEndDrag(const engine::PointerEventData& data) {
+    if (m_levelSelect) m_levelSelect->Swipe(data.position - data.pressPosition);
 }
 
 void LevelSelect::Open() {

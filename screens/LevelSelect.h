@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
@@ -68,6 +69,9 @@ class LevelSelect : public engine::Behaviour {
     // The menu's Continue: starts the game at the furthest level reached.
     void Continue();
     void ShowPage(int page);
+    // A swipe across the panel, from where the finger went down to where it left (screen pixels):
+    // to the left the next page, to the right the previous one, as on a phone.
+    void Swipe(engine::Vec2 screenDelta);
 
     // Reads the furthest level reached and shows it: which badges are locked, the Continue button.
     void ShowProgress();
@@ -84,6 +88,14 @@ class LevelSelect : public engine::Behaviour {
     int _reached = 1;
     int _continueLevel = 0;
     int _page = 0;
+};
+
+// Hands a drag begun on the level select's panel or on one of its badges to the level select.
+class PageSwipe : public engine::Behaviour {
+  public:
+    LevelSelect* m_levelSelect = nullptr;
+    bool ReceivesPointerEvents() const override { return true; }
+    void OnEndDrag(const engine::PointerEventData& data) override;
 };
 
 // Refreshes the menu's Continue each time the menu comes on screen.
