@@ -212,7 +212,8 @@ struct Target {
 // The drawer's raster workers, over the raster cache of this user when there is one.
 std::unique_ptr<RasterWorkers> MakeRasterWorkers(unsigned threads) {
     std::shared_ptr<RasterCache> cache;
-    if (const std::filesystem::path folder = RasterCacheFolder(); !folder.empty()) cache = RasterCache::For(folder);
+    if (const std::filesystem::path folder = RasterCacheFolder(); !folder.empty())
+        cache = RasterCache::For(folder);
     return std::make_unique<RasterWorkers>(threads, std::move(cache));
 }
 
