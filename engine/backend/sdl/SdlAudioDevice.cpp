@@ -11,23 +11,30 @@ namespace {
 
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough that a tap and its click feel as one
 
-// Brings a mono 16-bit clip to the device's rate with an SDL audio stream. Empty when it cannot.
+}  // namespace
+
 std::vector<int16_t> Resample(const std::vector<int16_t>& samples, int fromRate, int toRate) {
     std::vector<int16_t> out;
+    if (fromRate <= 0 || toRate <= 0) return out;
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, fromRate, AUDIO_S16SYS, 1, toRate);
     if (stream == nullptr) return out;
-    const int bytes = static_cast<int>(samples.size() * sizeof(int16_t));
-    if (SDL_AudioStreamPut(stream, samples.data(), bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+    // SDL's resampler holds back the end of what it is given, even when flushed: silence after the clip
+    // pushes the clip's own end through, and the result is cut to the clip's length at the new rate.
+    const std::vector<int16_t> tail(4096, 0);
+    const auto bytesOf = [](const std::vector<int16_t>& v) {
+        return static_cast<int>(v.size() * sizeof(int16_t));
+    };
+    if (SDL_AudioStreamPut(stream, samples.data(), bytesOf(samples)) == 0 &&
+        SDL_AudioStreamPut(stream, tail.data(), bytesOf(tail)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
         out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
-        const int got =
-            SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
+        const int got = SDL_AudioStreamGet(stream, out.data(), bytesOf(out));
         out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
+        const auto length = static_cast<size_t>(static_cast<long long>(samples.size()) * toRate / fromRate);
+        if (out.size() > length) out.resize(length);
     }
     SDL_FreeAudioStream(stream);
     return out;
 }
-
-}  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// Brings mono 16-bit samples from one rate to another with an SDL audio stream. Empty when it cannot.
+std::vector<int16_t> Resample(const std::vector<int16_t>& samples, int fromRate, int toRate);
+
 class SdlAudioDevice final : public AudioDevice {
   public:
     // What the device is opened with, and what every clip is brought to before it plays.
