@@ -40,7 +40,7 @@ namespace {
 
 enum class Id { Windowed, Fullscreen, Headless, Assets, Prefs, Seed, Screenshot, Script, Help, Version };
 
-struct Spec {
+struct Spec {  // NOLINT(clang-analyzer-optin.performance.Padding): ten rows, read as they are written
     Id id;
     const char* name;
     char shortName;      // 0: no short form

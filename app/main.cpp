@@ -1,5 +1,6 @@
 // The snailbrain executable: reads the command line, puts the game on SDL and runs it in a window, or
 // headless for a screenshot or an automation script.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #if defined(__GLIBC__)
@@ -68,7 +69,7 @@ int Run(const command_line::Options& line) {
         return console.Run(file, *line.script);
     }
     if (line.screenshotSeconds) {
-        const int frames = static_cast<int>(*line.screenshotSeconds * 60 + 0.5f);
+        const auto frames = static_cast<int>(std::lround(*line.screenshotSeconds * 60));
         for (int i = 0; i < frames && !runtime.application().quitRequested(); ++i) runtime.Step(1.0f / 60);
         std::string error;
         if (!runtime.Screenshot(line.screenshotFile, &error)) {

@@ -121,7 +121,8 @@ engine::Button& RoundButton(Scene& scene, GameObject* parent, std::string name, 
     return button;
 }
 
-engine::Text& Label(Scene& scene, GameObject* parent, std::string name, Vec2 at, Vec2 size, TextSpec spec) {
+engine::Text& Label(Scene& scene, GameObject* parent, std::string name, Vec2 at, Vec2 size,
+                    const TextSpec& spec) {
     GameObject& object = Rect(scene, parent, std::move(name), at, size);
     return AddText(object, spec);
 }

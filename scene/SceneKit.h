@@ -76,7 +76,7 @@ engine::Button& RoundButton(engine::Scene& scene, engine::GameObject* parent, st
 
 // A label under or beside a control.
 engine::Text& Label(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
-                    engine::Vec2 size, TextSpec spec);
+                    engine::Vec2 size, const TextSpec& spec);
 
 // A pop-up: a veil, a panel with its title, the behaviour that closes it after its exit clip, and
 // its clips. It starts closed; the caller fills the panel.

@@ -101,7 +101,7 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 
 std::string GameObject::Path() const {
     std::string path = m_name;
-    for (const GameObject* p = m_parent; p; p = p->m_parent) path = p->m_name + "/" + path;
+    for (const GameObject* p = m_parent; p; p = p->m_parent) path.insert(0, p->m_name + '/');
     return path;
 }
 

@@ -67,8 +67,8 @@ void BreakParagraph(std::string_view text, std::size_t begin, std::size_t end, i
 int LargestPossibleFit(const BrokenText& text, float width, float height) {
     float scale = 1;
     const int widest = text.WidestLine();
-    if (widest > width) scale = std::min(scale, width / static_cast<float>(widest));
-    if (text.metrics.height > height)
+    if (static_cast<float>(widest) > width) scale = std::min(scale, width / static_cast<float>(widest));
+    if (static_cast<float>(text.metrics.height) > height)
         scale = std::min(scale, height / static_cast<float>(text.metrics.height));
     double inked = 0;
     for (const LineRun& line : text.lines) inked += line.width;

@@ -222,7 +222,8 @@ std::filesystem::file_time_type::duration Age(const struct stat& status) {
 
 std::uintmax_t RasterCacheLimitFor(int width, int height) {
     constexpr std::uintmax_t kAtLeast = 160u << 20;
-    constexpr std::uintmax_t kPerPixel = 2 * 90;  // two passes of about 80 bytes a window pixel, and a margin
+    constexpr std::uintmax_t kPerPixel =
+        std::uintmax_t{2} * 90;  // two passes of about 80 bytes a window pixel, and a margin
     const std::uintmax_t pixels =
         static_cast<std::uintmax_t>(std::max(width, 0)) * static_cast<std::uintmax_t>(std::max(height, 0));
     return std::max(kAtLeast, pixels * kPerPixel);

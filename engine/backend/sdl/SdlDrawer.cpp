@@ -606,8 +606,9 @@ struct SdlDrawer::Impl {
         if (!(visibleWidth > 0) || !(dest.h > 0)) return;
         SDL_Rect source{0, 0, textureWidth, textureHeight};
         if (visibleWidth < dest.w) {
-            source.w = std::clamp(static_cast<int>(std::lround(textureWidth * visibleWidth / dest.w)), 1,
-                                  textureWidth);
+            source.w = std::clamp(
+                static_cast<int>(std::lround(static_cast<float>(textureWidth) * visibleWidth / dest.w)), 1,
+                textureWidth);
             // A mirrored item shows the source's right part on its left.
             if (flipX) source.x = textureWidth - source.w;
         }

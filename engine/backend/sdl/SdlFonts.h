@@ -13,7 +13,7 @@
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/text/TextLayout.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names its font type so
 
 namespace engine::sdl {
 
