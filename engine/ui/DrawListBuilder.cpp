@@ -228,6 +228,7 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.text.assign(text.text);
                 item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
                 item.bold = text.bold;
+                item.typeface = text.typeface;
                 item.hAlign = text.hAlign;
                 item.vAlign = text.vAlign;
                 item.wrap = text.wrap;
@@ -260,6 +261,7 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.text.assign(text.text);
                 item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
                 item.bold = text.bold;
+                item.typeface = text.typeface;
                 item.hAlign = text.hAlign;
                 break;
             }
