@@ -40,11 +40,9 @@ void BuildLevel72(const level_kit::GroupBuild& build) {
                                           .order = level_kit::kScenery,
                                           .touch = true});
     // The rim's front and the net: the ball let go with its centre in this box scores.
-    engine::GameObject& circle2 = Sprite(build, "circle2",
-                                         {.file = "level72_hoop.svg",
-                                          .at = kInTheNet,
-                                          .size = {1.8f, 1.2f},
-                                          .order = level_kit::kOnScenery});
+    engine::GameObject& circle2 = Sprite(
+        build, "circle2",
+        {.file = "level72_hoop.svg", .at = kInTheNet, .size = {1.8f, 1.2f}, .order = level_kit::kOnScenery});
 
     {
         engine::GameObject& holder = level_kit::Marker(build, "Level72CirclesController", kInTheNet);

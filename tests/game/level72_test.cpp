@@ -46,8 +46,8 @@ TEST_F(Level72Test, TheBallsSizeFollowsItsHeightBetweenTheNearEndAndTheHoop) {
         float height;     // from the start (0) to the hoop (1)
         float smallness;  // from the start size (0) to the hoop's (1)
     } heights[] = {
-        {"below the start", -0.5f, 0}, {"at the start", 0, 0},       {"a quarter up", 0.25f, 0.25f},
-        {"halfway", 0.5f, 0.5f},       {"at the hoop", 1, 1},         {"past the hoop", 1.4f, 1},
+        {"below the start", -0.5f, 0}, {"at the start", 0, 0}, {"a quarter up", 0.25f, 0.25f},
+        {"halfway", 0.5f, 0.5f},       {"at the hoop", 1, 1},  {"past the hoop", 1.4f, 1},
     };
     for (const auto& at : heights) {
         SCOPED_TRACE(at.where);
@@ -63,16 +63,18 @@ TEST_F(Level72Test, TheBallsSizeFollowsItsHeightBetweenTheNearEndAndTheHoop) {
 TEST_F(Level72Test, TheBallDraggedIntoTheNetArrivesSmallAndWins) {
     h.Run("press circle1\nmoveto circle2");
     EXPECT_NEAR(ball().localScale.x, Scale("shrinkTowards").x, 1e-5f);
-    h.Run("release\nexpect sound nextLevelSound\nexpect Level72 inactive\nwait 1\nexpect QuestionNumber text \"73\"");
+    h.Run(
+        "release\nexpect sound nextLevelSound\nexpect Level72 inactive\nwait 1\nexpect QuestionNumber text "
+        "\"73\"");
 }
 
 TEST_F(Level72Test, EveryOtherDropAndTheCourtLoseAndPutTheBallBackBig) {
     const char* losses[] = {
-        "tap circle1",                     // a plain tap: let go where it lies
-        "dragby circle1 5 0",              // across the near end: as big as ever
-        "dragby circle1 1.7 1",            // halfway up the court, short of the hoop
-        "dragby circle1 5 2.2",            // up to the hoop's height, beside it
-        "tap Level72ControllerLose",       // the court
+        "tap circle1",                // a plain tap: let go where it lies
+        "dragby circle1 5 0",         // across the near end: as big as ever
+        "dragby circle1 1.7 1",       // halfway up the court, short of the hoop
+        "dragby circle1 5 2.2",       // up to the hoop's height, beside it
+        "tap Level72ControllerLose",  // the court
     };
     for (const char* loss : losses) {
         SCOPED_TRACE(loss);
@@ -87,7 +89,9 @@ TEST_F(Level72Test, EveryOtherDropAndTheCourtLoseAndPutTheBallBackBig) {
 
 TEST_F(Level72Test, WhilePlayIsOffNeitherTheBallNorTheCourtDoesAnything) {
     controller().stop();
-    h.Run("drag circle1 to circle2\ntap Level72ControllerLose\nexpect LostLife inactive\nexpect WinLevel inactive");
+    h.Run(
+        "drag circle1 to circle2\ntap Level72ControllerLose\nexpect LostLife inactive\nexpect WinLevel "
+        "inactive");
     ExpectAtStart();
     controller().play();
     h.Run("drag circle1 to circle2\nexpect sound nextLevelSound");
