@@ -35,10 +35,6 @@ add_compile_options(-sUSE_SDL=0 -fexceptions)
 # still accepts for C++20 coroutines, with a warning about its later versions.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 add_link_options(-sUSE_SDL=0 -fexceptions -sALLOW_MEMORY_GROWTH=1)
-# Most of the browser's download is code: every object is compiled for size (-Oz after Release's -O3,
-# so it wins), and the browser's game is linked for size too (app/CMakeLists.txt): about 5% less to
-# download.
-add_compile_options($<$<CONFIG:Release>:-Oz>)
 
 function(snailbrain_web_library name)
   add_library(${name} INTERFACE IMPORTED GLOBAL)
