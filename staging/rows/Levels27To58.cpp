@@ -6,6 +6,7 @@ namespace level_rows {
 
 using staging::Parent;
 using staging::Sequence;
+using staging::Shown;
 using staging::Tap;
 
 namespace {
@@ -150,13 +151,12 @@ void CheckOut45(Words& w) {
     w.RotateQuestion({0, 0, 0});
 }
 
-// A hidden spot over the left half of the third answer, where its caption shows the digit 0.
+// A hidden spot over the digit 0 of the third answer's caption.
 void SetUp47(Words& w) {
     w.Piece(0)
         .Under(Parent::AnswerContainer)
         .Name("AnswerZero")
-        .Size(80, 100)
-        .At(-305, -53)
+        .OverWord(Shown::ThirdAnswer, "0")
         .TapReport()
         .Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(130, 250).At(0, 30).Show().Sprite(27).Entry();
@@ -167,12 +167,12 @@ void CheckOut47(Words& w) {
     w.Exit(1);
 }
 
+// The word "worm" of the question.
 void SetUp51(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(80, 80)
-        .At(-150, 40)
+        .OverWord(Shown::Question, "worm")
         .NoSprite()
         .TapReport()
         .Show();
@@ -187,12 +187,12 @@ void SetUp52(Words& w) {
 }
 void CheckOut52(Words& w) { w.Exit(0); }
 
+// The O that begins the question ("Oops!").
 void SetUp53(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(80, 80)
-        .At(-270, 40)
+        .OverWord(Shown::Question, "O")
         .NoSprite()
         .TapReport()
         .Show();
