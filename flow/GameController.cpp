@@ -206,6 +206,7 @@ void GameController::GoToLevel(int number) {
     }
     m_levelsController->CheckOutLevel();
     m_levelsController->FinishLeaving();
+    m_uiController->EndBanners();  // the level left takes its banners with it
     _currentRound = number - 2;
     NextQuestion();
     // The answers are there at once, or make way for the level's scene, as at the end of the

@@ -65,6 +65,10 @@ class UIController : public engine::Behaviour {
     void UILevels(std::string_view questionType, bool open);
     // Shows a banner: "life" (lost), "winLevel" (won) or "checkpoint". One banner shows at a time.
     void UIGameEvents(std::string_view trigger);
+    // A banner belongs to the moment it marks: a new one ends the one showing (the checkpoint banner of
+    // a level answered at once gives way to the level-won banner, and does not come along onto the
+    // next level), and leaving the game screen or jumping to another level ends them all.
+    void EndBanners();
     void UIGameOver(bool open);
     void UIVictory(bool open);
     void UIPopUpPause(bool open);
@@ -87,10 +91,6 @@ class UIController : public engine::Behaviour {
 
   private:
     void InputOnAfter(float seconds);
-    // A banner belongs to the moment it marks: a new one ends the one showing (the checkpoint banner of
-    // a level answered at once gives way to the level-won banner, and does not come along onto the
-    // next level), and leaving the game screen ends them all.
-    void EndBanners();
     void enableLevel(bool val);
     void PopUp(engine::GameObject* popUp, engine::Animation* animation, bool open);
     engine::Routine StartGame();
