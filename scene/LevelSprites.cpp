@@ -71,6 +71,7 @@ const std::vector<const char*>& Files() {
         "s60_farmyard.svg",         // 60
         "s61_mirror_clock.svg",     // 61
         "s62_pizza.svg",            // 62
+        "s63_baby_mouse.svg",       // 63
     };
     return files;
 }

@@ -7,7 +7,6 @@
 #include "staging/StagingVocabulary.h"
 
 namespace {
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
@@ -15,8 +14,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
     using staging::Sequence;
     const char* name = kLevelSequences[static_cast<std::size_t>(sequence)];
     switch (sequence) {
-        case Sequence::LevelNine:
-            return StartCoroutine(name, LevelNine());
         case Sequence::LevelFiftyFour:
             return StartCoroutine(name, LevelFiftyFour());
         case Sequence::LevelSixtyTwo:
@@ -36,20 +33,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
 
 void LevelsController::StopSequence(staging::Sequence sequence) {
     StopCoroutine(kLevelSequences[static_cast<std::size_t>(sequence)]);
-}
-
-// A random answer flashes grey and becomes the zero answer.
-engine::Routine LevelsController::LevelNine() {
-    staging::Vocabulary words(*this);
-    words.StandardAnswerNames();
-    words.AnswerImagesWhite();
-    co_await engine::Seconds(1.2f);
-    const auto chosen = static_cast<std::size_t>(scene().random().Range(0, 4));
-    words.TintAnswer(chosen, kGrey);
-    words.RenameAnswer(chosen, "AnswerZero");
-    co_await engine::Seconds(0.1f);
-    words.TintAnswer(chosen, engine::Color::White());
-    co_await engine::NextFrame();
 }
 
 engine::Routine LevelsController::LevelFiftyFour() {

@@ -76,7 +76,6 @@ class LevelsController : public engine::Behaviour {
     // order of staging::Sequence), so that leaving or restaging its level stops it.
     void StartSequence(staging::Sequence sequence);
     void StopSequence(staging::Sequence sequence);
-    engine::Routine LevelNine();
     engine::Routine LevelFiftyFour();
     engine::Routine LevelSixtyTwo();
     engine::Routine LevelSeventyFive();
@@ -88,9 +87,9 @@ class LevelsController : public engine::Behaviour {
     void LevelFiftySix();      // the fake game over
     void LevelSeventySeven();  // the checkpoint notice pops up
     void ChangePosition26();   // the ring settles on the level number
-    static constexpr std::array<const char*, 8> kLevelSequences{
-        "LevelNine",     "LevelFiftyFour", "LevelSixtyTwo",   "LevelSeventyFive",
-        "CloseGameOver", "Woof",           "LevelThirtyTwoA", "LevelThirtyTwoB"};
+    static constexpr std::array<const char*, 7> kLevelSequences{
+        "LevelFiftyFour", "LevelSixtyTwo",   "LevelSeventyFive", "CloseGameOver",
+        "Woof",           "LevelThirtyTwoA", "LevelThirtyTwoB"};
 
     // The per-step checks of the watched levels.
     void FixedUpdate() override;

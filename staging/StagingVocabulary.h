@@ -42,7 +42,6 @@ enum class Parent {
 // The timed sequences a row starts and stops; each runs under its own name, so that leaving or
 // restaging its level ends it.
 enum class Sequence {
-    LevelNine,         // a random answer flashes grey and wins
     LevelFiftyFour,    // the first answer wins after 4 s
     LevelSixtyTwo,     // five quiet seconds win
     LevelSeventyFive,  // a red highlight runs across the answers
