@@ -97,7 +97,7 @@ engine::Routine LevelsController::CloseGameOver() {
 
 void LevelsController::LevelSeventySeven() { staging::Vocabulary(*this).CheckpointNotice(); }
 
-void LevelsController::ChangePosition26() { staging::Vocabulary(*this).Piece(1).At(-5, -7); }
+void LevelsController::ChangePosition26() { staging::Vocabulary(*this).Piece(1).At(0, 0); }
 
 // Level 26: the ring dropped into the bottom-middle square completes the row and wins.
 engine::Routine LevelsController::LevelThirtyTwoA() {
@@ -113,7 +113,7 @@ engine::Routine LevelsController::LevelThirtyTwoA() {
 // Level 26: the ring dropped over the middle-right square goes back and loses.
 engine::Routine LevelsController::LevelThirtyTwoB() {
     staging::Vocabulary words(*this);
-    words.Piece(1).At(-5, -7);
+    words.Piece(1).At(0, 0);
     words.DragOff(1);
     for (std::size_t piece : {1u, 3u, 4u}) words.ColliderOff(piece);
     words.Report(4);

@@ -242,8 +242,8 @@ void SetUp25(Words& w) {
         .Name("MinusOne")
         .Show()
         .Drag()
-        .Size(80, 70)
-        .At(40, 45)
+        .Size(72, 64)
+        .At(40, 60)
         .Sprite(14)
         .Entry();
     w.Piece(1)
@@ -295,7 +295,7 @@ void CheckOut25(Words& w) {
 // (piece 3); dropped over the middle-right square (piece 4) it loses.
 void SetUp26(Words& w) {
     w.ShowNumberBorder(false);
-    w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(115, 120).At(-5, -7);
+    w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(104, 104).At(0, 0);
     w.Invoke("ChangePosition26", 0.3f);
     w.Piece(1).Drag().Sprite(24).Colour(0.87f, 0, 0.01f).Entry();
     w.Piece(0)

@@ -151,8 +151,8 @@ TEST(LevelRows, RestagedAfterAWrongAnswerTurnedHiddenAndRewiredPartsAreSetUpAgai
     // 26: the badge's border hidden again, the ring back on the number.
     h.Run(
         "wait 1\ngoto 26\nwait 0.5\ndrag NumberContainer/MinusOne to WhiteSpace2\nexpect sound errorSound\n"
-        "expect NumberBorder inactive\nexpect NumberContainer/MinusOne anchored -5 -7\nwait 0.4\n"
-        "expect NumberContainer/MinusOne anchored -5 -7");
+        "expect NumberBorder inactive\nexpect NumberContainer/MinusOne anchored 0 0\nwait 0.4\n"
+        "expect NumberContainer/MinusOne anchored 0 0");
 
     // 43: the reset gives all four answers their own listener back, the set-up rewires three.
     h.Run("wait 1\ngoto 43\nwait 0.5\ntap Question/AnswerZero\nframes 1\nexpect GameMenu inactive");
