@@ -5,6 +5,7 @@ namespace level_rows {
 
 using staging::Parent;
 using staging::Sequence;
+using staging::Shown;
 
 namespace {
 
@@ -138,14 +139,13 @@ void SetUp19(Words& w) {
 }
 void CheckOut19(Words& w) { w.Exit(0); }
 
-// The question itself is a trap; the full glass wins, the jug is a decoy.
+// The question itself, as drawn, is a trap; the full glass wins, the jug is a decoy.
 void SetUp21(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
         .Show()
-        .Size(450, 150)
-        .At(100, 0)
+        .OverText(Shown::Question)
         .TapReport()
         .NoSprite();
     w.Piece(1)
