@@ -1,5 +1,7 @@
 // The scripted sequences and delayed operations of level staging: levels won by waiting, by
 // watching, or by an effect that plays out over time.
+#include <algorithm>
+
 #include "catalogue/Level.h"
 #include "engine/core/Scene.h"
 #include "flow/GameController.h"
@@ -14,8 +16,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
     using staging::Sequence;
     const char* name = kLevelSequences[static_cast<std::size_t>(sequence)];
     switch (sequence) {
-        case Sequence::LevelFiftyFour:
-            return StartCoroutine(name, LevelFiftyFour());
         case Sequence::LevelSixtyTwo:
             return StartCoroutine(name, LevelSixtyTwo());
         case Sequence::LevelSeventyFive:
@@ -35,19 +35,16 @@ void LevelsController::StopSequence(staging::Sequence sequence) {
     StopCoroutine(kLevelSequences[static_cast<std::size_t>(sequence)]);
 }
 
-engine::Routine LevelsController::LevelFiftyFour() {
-    co_await engine::Seconds(4);
-    staging::Vocabulary(*this).RenameAnswer(0, "AnswerZero");
-}
-
 engine::Routine LevelsController::LevelSixtyTwo() {
     co_await engine::Seconds(5);
     staging::Vocabulary(*this).Answer(-1);
 }
 
-// A red highlight runs across the answers, 0.12 s on each; the red one is the zero answer.
+// A red highlight runs across the answers, 0.12 s on each; the red one is the zero answer. Its
+// caption turns white, and piece 0, a lit bulb, sits on its left end: a cue that is not a colour.
 engine::Routine LevelsController::LevelSeventyFive() {
     staging::Vocabulary words(*this);
+    const engine::Color ink = m_answers ? m_answers->restingCaptionColour : engine::Color::White();
     std::size_t highlighted = 0;
     for (;;) {
         const Level* level = m_gameController->CurrentLevel();
@@ -56,6 +53,13 @@ engine::Routine LevelsController::LevelSeventyFive() {
             const bool red = n == highlighted;
             words.RenameAnswer(n, red ? "AnswerZero" : "MinusOne");
             words.TintAnswer(n, red ? kRed : engine::Color::White());
+            words.AnswerCaptionColour(n, red ? engine::Color::White() : ink);
+        }
+        if (const engine::RectTransform* answer =
+                m_answers ? m_answers->_answerTransform[highlighted] : nullptr) {
+            const engine::Vec2 leftEnd =
+                answer->anchoredPosition() - engine::Vec2{answer->sizeDelta.x / 2 - 52, 0};
+            words.Piece(0).At(leftEnd.x, leftEnd.y);
         }
         highlighted = highlighted == 3 ? 0 : highlighted + 1;
         co_await engine::Seconds(0.12f);
@@ -64,17 +68,22 @@ engine::Routine LevelsController::LevelSeventyFive() {
 
 void LevelsController::LevelSeventyFour() { StartSequence(staging::Sequence::Woof); }
 
-// Piece 1 jumps `times` times, 0.2 s a jump; then the answer in the position of the count wins.
+// Piece 1 jumps `times` times, each an arc high and slow enough to count, with a pause on the
+// ground between jumps; then the answer in the position of the count wins.
 engine::Routine LevelsController::Woof(int times) {
     staging::Vocabulary words(*this);
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kWoofStart);
     for (int jumps = 0; jumps < times; ++jumps) {
         engine::RectTransform* puppy = _prefabTransforms[1];
-        if (puppy) puppy->SetAnchoredPosition(puppy->anchoredPosition() + engine::Vec2{0, -15});
-        co_await engine::Seconds(0.05f);
-        if (puppy) puppy->SetAnchoredPosition(puppy->anchoredPosition() + engine::Vec2{0, 15});
-        co_await engine::Seconds(0.05f);
-        co_await engine::Seconds(0.1f);
+        const engine::Vec2 ground = puppy ? puppy->anchoredPosition() : engine::Vec2{};
+        for (float air = 0; air < kWoofAirTime;) {
+            co_await engine::NextFrame();
+            air = std::min(air + scene().time().Delta(), kWoofAirTime);
+            const float up = air / kWoofAirTime;
+            if (puppy) puppy->SetAnchoredPosition(ground + engine::Vec2{0, 4 * kWoofHeight * up * (1 - up)});
+        }
+        if (puppy) puppy->SetAnchoredPosition(ground);
+        co_await engine::Seconds(kWoofRest);
     }
     words.RenameAnswer(static_cast<std::size_t>(times - 1), "AnswerZero");
 }

@@ -78,20 +78,24 @@ class LevelsController : public engine::Behaviour {
     // order of staging::Sequence), so that leaving or restaging its level stops it.
     void StartSequence(staging::Sequence sequence);
     void StopSequence(staging::Sequence sequence);
-    engine::Routine LevelFiftyFour();
     engine::Routine LevelSixtyTwo();
     engine::Routine LevelSeventyFive();
     engine::Routine CloseGameOver();
     engine::Routine Woof(int times);
+    // The puppy's jumps: the wait before the first, each jump's time in the air and its height (canvas
+    // units), the pause on the ground after each; three jumps end 2.9 s after the staging.
+    static constexpr float kWoofStart = 0.5f;
+    static constexpr float kWoofAirTime = 0.45f;
+    static constexpr float kWoofHeight = 90;
+    static constexpr float kWoofRest = 0.35f;
     engine::Routine LevelThirtyTwoA();
     engine::Routine LevelThirtyTwoB();
     void LevelSeventyFour();   // the puppy jumps 1 to 3 times
     void LevelFiftySix();      // the fake game over
     void LevelSeventySeven();  // the checkpoint notice pops up
     void ChangePosition26();   // the ring settles on the level number
-    static constexpr std::array<const char*, 7> kLevelSequences{
-        "LevelFiftyFour", "LevelSixtyTwo",   "LevelSeventyFive", "CloseGameOver",
-        "Woof",           "LevelThirtyTwoA", "LevelThirtyTwoB"};
+    static constexpr std::array<const char*, 6> kLevelSequences{
+        "LevelSixtyTwo", "LevelSeventyFive", "CloseGameOver", "Woof", "LevelThirtyTwoA", "LevelThirtyTwoB"};
 
     // The per-step checks of the watched levels.
     void FixedUpdate() override;

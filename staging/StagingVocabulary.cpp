@@ -156,15 +156,6 @@ PieceSetUp& PieceSetUp::TapReport() {
     return *this;
 }
 
-PieceSetUp& PieceSetUp::TapRestart() {
-    engine::Button* button = Use("TapRestart") ? m_staging._prefabButtons[m_piece] : nullptr;
-    if (!button) return *this;
-    button->interactable = true;
-    LevelsController* staging = &m_staging;
-    button->AddListener([staging] { staging->RestartApplication(); });
-    return *this;
-}
-
 PieceSetUp& PieceSetUp::Drag() {
     if (!Use("Drag")) return *this;
     SetEnabled(m_staging._prefabDragScrip[m_piece], true);
@@ -264,6 +255,14 @@ void Vocabulary::AnswerFontSize(std::size_t answer, float size) {
 
 void Vocabulary::DefaultAnswerFontSizes() {
     if (m_staging.m_answers) m_staging.m_answers->RestoreFontSizes();
+}
+
+void Vocabulary::AnswerCaptionColour(std::size_t answer, engine::Color color) {
+    if (m_staging.m_answers) m_staging.m_answers->CaptionColour(answer, color);
+}
+
+void Vocabulary::DefaultAnswerCaptionColours() {
+    if (m_staging.m_answers) m_staging.m_answers->RestoreCaptionColours();
 }
 
 void Vocabulary::RemoveAnswerListeners(std::size_t first, std::size_t last) {

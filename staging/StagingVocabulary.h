@@ -43,7 +43,6 @@ enum class Parent {
 // The timed sequences a row starts and stops; each runs under its own name, so that leaving or
 // restaging its level ends it.
 enum class Sequence {
-    LevelFiftyFour,    // the first answer wins after 4 s
     LevelSixtyTwo,     // five quiet seconds win
     LevelSeventyFive,  // a red highlight runs across the answers
     CloseGameOver,     // the fake game over closes
@@ -90,14 +89,13 @@ class PieceSetUp {
     PieceSetUp& Show();
     PieceSetUp& Sprite(std::size_t index);  // entry of the sprite list
     PieceSetUp& NoSprite();
-    PieceSetUp& Entry();       // the piece comes into view
-    PieceSetUp& Idle();        // back to the unseen resting pose
-    PieceSetUp& TapReport();   // a tap reports the piece to OnAnswerClick
-    PieceSetUp& TapRestart();  // a tap restarts the application
-    PieceSetUp& Drag();        // draggable: its drag behaviour and collider on
-    PieceSetUp& Collider();    // its collider only
-    PieceSetUp& NoHits();      // taps pass through it to what lies below
-    PieceSetUp& CatchHits();   // it takes taps over its rectangle again
+    PieceSetUp& Entry();      // the piece comes into view
+    PieceSetUp& Idle();       // back to the unseen resting pose
+    PieceSetUp& TapReport();  // a tap reports the piece to OnAnswerClick
+    PieceSetUp& Drag();       // draggable: its drag behaviour and collider on
+    PieceSetUp& Collider();   // its collider only
+    PieceSetUp& NoHits();     // taps pass through it to what lies below
+    PieceSetUp& CatchHits();  // it takes taps over its rectangle again
     PieceSetUp& Colour(float r, float g, float b);
 
     engine::GameObject* object() const;
@@ -135,6 +133,8 @@ class Vocabulary {
     void AnswerImagesWhite();
     void AnswerFontSize(std::size_t answer, float size);
     void DefaultAnswerFontSizes();  // the size the scene gives every caption
+    void AnswerCaptionColour(std::size_t answer, engine::Color color);
+    void DefaultAnswerCaptionColours();  // the colour the scene gives every caption
     void RemoveAnswerListeners(std::size_t first, std::size_t last);
     void AnswerListener(std::size_t answer, Tap tap);
     void TintAnswer(std::size_t answer, engine::Color color);

@@ -76,7 +76,7 @@ void SetUp13(Words& w) {
         .Size(80, 64)
         .At(-392, -62)
         .TapReport()
-        .Sprite(63)
+        .Sprite(67)
         .Entry();
     w.Piece(1).Under(Parent::AnswerContainer).Show().Size(150, 150).At(225, 0).TapReport().Sprite(1).Entry();
     w.Piece(2).Under(Parent::AnswerContainer).Show().Size(250, 250).At(-225, 0).TapReport().Sprite(1).Entry();
