@@ -193,6 +193,22 @@ LevelsContainer XmlController::ParseXml(std::string_view text, std::string_view 
 
 const LevelsContainer& XmlController::LoadLevels() {
     LevelsContainer loaded = ReadXml(xmlLocation);
+    if (const LanguageInfo& info = InfoOf(currentLanguage); info.catalogue != xmlLocation) {
+        if (resources != nullptr && !resources->Locate(info.catalogue)) {
+            std::cerr << "warning: there is no " << info.name << " level catalogue (" << info.catalogue
+                      << ".xml) in " << resources->assetsDir().string()
+                      << ": the levels are shown in English\n";
+        } else {
+            LevelsContainer translated = ReadXml(info.catalogue);
+            if (translated.Levels.size() == loaded.Levels.size()) {
+                loaded = std::move(translated);
+            } else {
+                std::cerr << "warning: the " << info.name << " level catalogue " << info.catalogue
+                          << " holds " << translated.Levels.size() << " levels and the English one "
+                          << loaded.Levels.size() << ": the levels are shown in English\n";
+            }
+        }
+    }
     bakedLevels = std::move(loaded);
     levelsNumber = static_cast<int>(bakedLevels->Levels.size());
     return *bakedLevels;
@@ -202,6 +218,7 @@ int XmlController::LevelsNumber() { return levelsNumber; }
 
 void XmlController::Reset() {
     resources = nullptr;
+    currentLanguage = Language::English;
     bakedLevels.reset();
     levelsNumber = 0;
 }

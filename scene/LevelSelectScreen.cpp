@@ -77,7 +77,7 @@ void Build(Scene& scene, GameObject& canvas, const Wiring& w) {
     AddImage(panel, {.sprite = Sprite(scene, "levels_panel.svg"), .catchesHits = true});
     panel.AddComponent<PageSwipe>().m_levelSelect = &select;  // a swipe turns the page
     Label(scene, &panel, "Title", {0, 215}, {600, 60},
-          {.text = "Choose a level", .size = 40, .color = kNavy, .bold = true});
+          {.key = "levels.title", .size = 40, .color = kNavy, .bold = true});
     select.m_pageText = &Label(scene, &panel, "PageText", {420, 215}, {260, 50},
                                {.text = "", .size = 26, .color = kNavy, .bestFit = true});
     {
@@ -126,8 +126,9 @@ void BuildMenuControls(Scene& scene, GameObject& menu, GameObject& menuButtons, 
     {
         GameObject& resume = Rect(scene, &menuButtons, "ContinueButton", {225, 40}, {420, 110});
         AddImage(resume, {.sprite = Sprite(scene, "button_wide.svg"), .color = kSky, .catchesHits = true});
-        select.m_continueText = &Caption(
-            scene, resume, {.text = "Continue", .size = 34, .color = kWhite, .bold = true, .bestFit = true});
+        select.m_continueText =
+            &Caption(scene, resume,
+                     {.key = "menu.continue", .size = 34, .color = kWhite, .bold = true, .bestFit = true});
         AddButton(resume, [&select] { select.Continue(); });
         PressAnimation(resume, 0.94f);
         select.m_continueButton = &resume;

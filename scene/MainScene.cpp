@@ -22,6 +22,7 @@
 #include "scene/Screens.h"
 #include "scene/Wiring.h"
 #include "screens/BackKey.h"
+#include "screens/LanguageController.h"
 #include "screens/LevelSelect.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
@@ -55,6 +56,12 @@ void BuildCamera(Scene& scene) {
 }
 
 Controllers BuildControllers(Scene& scene) {
+    // The language first: every text and the catalogue are read in it.
+    GameObject& languageObject = scene.CreateObject("LanguageController");
+    auto& language = languageObject.AddComponent<LanguageController>();
+    scene.SetService<LanguageController>(&language);
+    language.Choose();
+
     GameObject& gameObject = scene.CreateObject("GameController");
     gameObject.SetTag("GameController");
     auto& game = gameObject.AddComponent<GameController>();
@@ -96,7 +103,8 @@ Controllers BuildControllers(Scene& scene) {
     back.m_uiController = &ui;
     back.m_gameController = &game;
     back.m_levelSelect = &levelSelect;
-    return {game, staging, lives, ui, sound, misc, levelSelect, back};
+    language.m_gameController = &game;
+    return {game, staging, lives, ui, sound, misc, levelSelect, back, language};
 }
 
 void BuildEventSystem(Scene& scene, const Controllers& c) {
