@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/platform/Resources.h"
 
@@ -195,15 +196,19 @@ const LevelsContainer& XmlController::LoadLevels() {
     LevelsContainer loaded = ReadXml(xmlLocation);
     if (const LanguageInfo& info = InfoOf(currentLanguage); info.catalogue != xmlLocation) {
         if (resources != nullptr && !resources->Locate(info.catalogue)) {
-            std::cerr << "warning: there is no " << info.name << " level catalogue (" << info.catalogue
-                      << ".xml) in " << resources->assetsDir().string()
-                      << ": the levels are shown in English\n";
+            // Said once a run: the level select and the game controller both read the catalogue.
+            static bool told = false;
+            if (!std::exchange(told, true)) {
+                std::cerr << "warning: there is no " << info.inEnglish << " level catalogue ("
+                          << info.catalogue << ".xml) in " << resources->assetsDir().string()
+                          << ": the levels are shown in English\n";
+            }
         } else {
             LevelsContainer translated = ReadXml(info.catalogue);
             if (translated.Levels.size() == loaded.Levels.size()) {
                 loaded = std::move(translated);
             } else {
-                std::cerr << "warning: the " << info.name << " level catalogue " << info.catalogue
+                std::cerr << "warning: the " << info.inEnglish << " level catalogue " << info.catalogue
                           << " holds " << translated.Levels.size() << " levels and the English one "
                           << loaded.Levels.size() << ": the levels are shown in English\n";
             }
