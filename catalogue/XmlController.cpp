@@ -88,6 +88,17 @@ Level ReadLevel(const pugi::xml_node& element, std::size_t index, std::string_vi
     Bound(level.solution, "solution", record, sourceName);
     for (std::size_t i = 0; i < level.Answers.size(); ++i)
         Bound(level.Answers[i], "answer " + std::to_string(i + 1), record, sourceName);
+    for (const pugi::xml_node word : element.child("Words").children("Word")) {
+        const std::string rowWord = word.attribute("for").value();
+        if (rowWord.empty()) {
+            std::cerr << "warning: " << sourceName << ": " << record
+                      << " has a <Word> without the row's word it stands for (for=\"...\"); it is left out\n";
+            continue;
+        }
+        std::string text = TextOf(word);
+        Bound(text, "word for " + Quoted(rowWord.substr(0, 40)), record, sourceName);
+        level.words.insert_or_assign(rowWord.substr(0, maxTextBytes), std::move(text));
+    }
     if (answersWritten > maxAnswers) {
         std::cerr << "warning: " << sourceName << ": level " << Quoted(level.levelNumber) << " has "
                   << answersWritten << " answers; only the first " << maxAnswers
