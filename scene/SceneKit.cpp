@@ -157,7 +157,9 @@ BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const cha
     AddImage(banner, {.sprite = Sprite(scene, sprite)});
     GameObject& text =
         Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
-    AddText(text, {.key = captionKey, .size = 44 * kBannerScale, .color = kWhite, .bold = true});
+    // A caption shrinks to its ribbon rather than spill over it: some languages say it longer.
+    AddText(text,
+            {.key = captionKey, .size = 44 * kBannerScale, .color = kWhite, .bold = true, .bestFit = true});
     banner.AddComponent<DisableThis>();
     auto& animation = banner.AddComponent<engine::Animation>();
     BannerClip(animation, clip, length);
