@@ -17,6 +17,7 @@ namespace engine {
 class Animator;
 class BoxCollider2D;
 class Rigidbody2D;
+class TextCover;
 }  // namespace engine
 class AnswerButtons;
 class GameController;
@@ -47,6 +48,7 @@ class LevelsController : public engine::Behaviour {
     std::array<engine::Rigidbody2D*, kPieces> _prefabRigidBody{};
     std::array<engine::BoxCollider2D*, kPieces> _prefabCollider{};
     std::array<DragUi*, kPieces> _prefabDragScrip{};
+    std::array<engine::TextCover*, kPieces> _prefabCovers{};  // a hidden target over a word
     engine::GameObject* _topContainer = nullptr;
     engine::RectTransform* m_questionText = nullptr;
     engine::GameObject* _answerContainer = nullptr;

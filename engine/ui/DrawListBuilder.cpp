@@ -76,6 +76,24 @@ void Reset(DrawItem& item) {
 
 }  // namespace
 
+void FillTextItem(DrawItem& item, const Text& text, const RectTransform& rect, const Affine2D& toWorld,
+                  const CameraView& view, float tint) {
+    const Placement p =
+        Place(toWorld, rect.LocalRect(), view, view.PixelsPerWorldUnit(), view.display.height);
+    item.kind = DrawKind::Text;
+    item.rect = p.rect;
+    item.rotationDegrees = p.rotationDegrees;
+    item.flipX = p.mirrored;
+    item.color = Tinted(text.color, tint);
+    item.text.assign(text.text);
+    item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
+    item.bold = text.bold;
+    item.hAlign = text.hAlign;
+    item.vAlign = text.vAlign;
+    item.wrap = text.wrap;
+    item.bestFit = text.bestFit;
+}
+
 render::DrawList DrawListBuilder::Build(Scene& scene) {
     render::DrawList list;
     Build(scene, list);
@@ -215,25 +233,10 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.fillX = std::clamp(image.fillAmount, 0.0f, 1.0f);
                 break;
             }
-            case Source::Text: {
-                const auto& text = static_cast<const Text&>(*entry.component);
-                const Placement p =
-                    Place(entry.toWorld, static_cast<const RectTransform*>(entry.rect)->LocalRect(), view,
-                          pixelsPerWorldUnit, height);
-                item.kind = DrawKind::Text;
-                item.rect = p.rect;
-                item.rotationDegrees = p.rotationDegrees;
-                item.flipX = p.mirrored;
-                item.color = Tinted(text.color, entry.tint);
-                item.text.assign(text.text);
-                item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
-                item.bold = text.bold;
-                item.hAlign = text.hAlign;
-                item.vAlign = text.vAlign;
-                item.wrap = text.wrap;
-                item.bestFit = text.bestFit;
+            case Source::Text:
+                FillTextItem(item, static_cast<const Text&>(*entry.component),
+                             static_cast<const RectTransform&>(*entry.rect), entry.toWorld, view, entry.tint);
                 break;
-            }
             case Source::Sprite: {
                 const auto& sprite = static_cast<const SpriteRenderer&>(*entry.component);
                 const Vec2 size = sprite.LocalSize();

@@ -13,7 +13,16 @@ namespace engine {
 class Button;
 class Component;
 class GameObject;
+class RectTransform;
 class Scene;
+class Text;
+struct CameraView;
+
+// A text widget's draw item as a frame draws it (window pixels, y down), its object placed in the
+// world by `toWorld`: the one place that says how a Text is drawn, for the builder and for whatever
+// must know where its words land (TextCover).
+void FillTextItem(render::DrawItem& item, const Text& text, const RectTransform& rect,
+                  const Affine2D& toWorld, const CameraView& view, float tint = 1);
 
 class DrawListBuilder {
   public:

@@ -5,6 +5,7 @@ namespace level_rows {
 
 using staging::Parent;
 using staging::Sequence;
+using staging::Shown;
 
 namespace {
 
@@ -135,9 +136,9 @@ void CheckOut68(Words& w) {
     w.Exit(1);
 }
 
-// A hidden target on the hint's own text, in the solution pop-up.
+// A hidden target on the hint's own text as drawn, in the solution pop-up.
 void SetUp69(Words& w) {
-    w.Piece(0).Under(Parent::SolutionText).Name("AnswerZero").Size(600, 350).At(0, 0).TapReport().Show();
+    w.Piece(0).Under(Parent::SolutionText).Name("AnswerZero").OverText(Shown::Solution).TapReport().Show();
     w.Piece(1).Under(Parent::AnswerContainer).Name("69").Show().Size(200, 250).At(0, 30).Sprite(38).Entry();
 }
 void CheckOut69(Words& w) {
