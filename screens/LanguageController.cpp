@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameController.h"
 #include "flow/StoredPreferences.h"
@@ -52,12 +53,18 @@ void LanguageController::Apply(Language language) {
     _language = language;
     XmlController::UseLanguage(language);
     for (auto& [text, key] : _shown) text->text = _texts.Get(key);
+    for (auto& [text, key] : _shownInScenes) text->text = _texts.Get(key);
     if (m_languageName) m_languageName->text = std::string(InfoOf(language).name);
 }
 
 void LanguageController::Show(engine::Text& text, std::string key) {
     text.text = _texts.Get(key);
     _shown.emplace_back(&text, std::move(key));
+}
+
+void LanguageController::Show(engine::WorldText& text, std::string key) {
+    text.text = _texts.Get(key);
+    _shownInScenes.emplace_back(&text, std::move(key));
 }
 
 void LanguageController::OnLanguageChanged(std::function<void()> relay) {

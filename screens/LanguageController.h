@@ -19,7 +19,8 @@
 
 namespace engine {
 class Text;
-}
+class WorldText;
+}  // namespace engine
 class GameController;
 
 class LanguageController : public engine::Behaviour {
@@ -36,6 +37,8 @@ class LanguageController : public engine::Behaviour {
 
     // The widget shows the key's text now and in every language chosen later.
     void Show(engine::Text& text, std::string key);
+    // The same for a word drawn in a level's scene (level 36's "HELLO").
+    void Show(engine::WorldText& text, std::string key);
     // Called after a change of language, once the texts shown by key are in it: for the texts made of
     // a key's text and numbers (the level select's "Levels 1 to 40").
     void OnLanguageChanged(std::function<void()> relay);
@@ -51,5 +54,6 @@ class LanguageController : public engine::Behaviour {
     Language _language = Language::English;
     ScreenTexts _texts;
     std::vector<std::pair<engine::Text*, std::string>> _shown;
+    std::vector<std::pair<engine::WorldText*, std::string>> _shownInScenes;
     std::vector<std::function<void()>> _relays;
 };
