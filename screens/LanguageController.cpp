@@ -24,7 +24,7 @@ ScreenTexts ReadTexts(const engine::Resources& resources, Language language) {
         const auto file = resources.Locate(name);
         return file ? file->string() : std::string(name);
     };
-    const ScreenTexts base = ScreenTexts::Parse(*text, where(english.screenTexts));
+    ScreenTexts base = ScreenTexts::Parse(*text, where(english.screenTexts));  // returned, it is moved
     if (language == Language::English) return base;
 
     const LanguageInfo& info = InfoOf(language);
