@@ -11,7 +11,7 @@ namespace main_scene {
 
 void BuildLanguageRow(Scene& scene, GameObject& panel, const Controllers& c, Vec2 at) {
     Label(scene, &panel, "LanguageLabel", {at.x - 150, at.y}, {300, 50},
-          {.key = "settings.language", .size = 30});
+          {.key = "settings.language", .size = 30, .typeface = kDisplay});
     GameObject& button = Rect(scene, &panel, "LanguageButton", {at.x + 150, at.y}, {260, 64});
     AddImage(button, {.sprite = Sprite(scene, "button_wide.svg"), .color = kSky, .catchesHits = true});
     c.language.m_languageName = &Caption(scene, button,
@@ -19,6 +19,7 @@ void BuildLanguageRow(Scene& scene, GameObject& panel, const Controllers& c, Vec
                                           .size = 30,
                                           .color = kWhite,
                                           .bold = true,
+                                          .typeface = kDisplay,
                                           .bestFit = true});
     AddButton(button, [&language = c.language] { language.OnLanguageButtonClick(); });
     PressAnimation(button, 0.94f);

@@ -32,7 +32,7 @@ GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& titleKey) 
     GameObject& panel = Rect(scene, &popUp, "Panel", {0, 0}, {760, 480});
     AddImage(panel, {.sprite = Sprite(scene, "panel.svg"), .catchesHits = true});
     Label(scene, &panel, "Title", {0, 190}, {600, 70},
-          {.key = titleKey, .size = 44, .color = kNavy, .bold = true});
+          {.key = titleKey, .size = 44, .color = kNavy, .bold = true, .typeface = kDisplay});
     return panel;
 }
 
@@ -73,6 +73,7 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     text.fontSize = spec.size;
     text.color = spec.color;
     text.bold = spec.bold;
+    text.typeface = spec.typeface;
     text.hAlign = spec.hAlign;
     text.vAlign = spec.vAlign;
     text.bestFit = spec.bestFit;
@@ -158,8 +159,12 @@ BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const cha
     GameObject& text =
         Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
     // A caption shrinks to its ribbon rather than spill over it: some languages say it longer.
-    AddText(text,
-            {.key = captionKey, .size = 44 * kBannerScale, .color = kWhite, .bold = true, .bestFit = true});
+    AddText(text, {.key = captionKey,
+                   .size = 44 * kBannerScale,
+                   .color = kWhite,
+                   .bold = true,
+                   .typeface = kDisplay,
+                   .bestFit = true});
     banner.AddComponent<DisableThis>();
     auto& animation = banner.AddComponent<engine::Animation>();
     BannerClip(animation, clip, length);
