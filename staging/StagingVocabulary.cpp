@@ -111,6 +111,17 @@ PieceSetUp& PieceSetUp::OverWord(Shown text, std::string word, int occurrence) {
 
 PieceSetUp& PieceSetUp::OverText(Shown text) { return OverWord(text, {}); }
 
+PieceSetUp& PieceSetUp::SizeOfParent() {
+    engine::GameObject* piece = Use("SizeOfParent");
+    const engine::GameObject* parent = piece ? piece->parent() : nullptr;
+    const auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (!parentRect) {
+        if (piece) m_words.Missing("the parent's rectangle of piece " + std::to_string(m_piece));
+        return *this;
+    }
+    return Size(parentRect->sizeDelta.x, parentRect->sizeDelta.y).At(0, 0);
+}
+
 void PieceSetUp::ReleaseCover() {
     if (engine::TextCover* cover = object() ? m_staging._prefabCovers[m_piece] : nullptr) cover->Release();
 }
@@ -149,6 +160,7 @@ PieceSetUp& PieceSetUp::TapReport() {
     engine::GameObject* piece = Use("TapReport");
     engine::Button* button = piece ? m_staging._prefabButtons[m_piece] : nullptr;
     if (!button || !m_staging.m_gameController) return *this;
+    CatchHits();
     button->interactable = true;
     GameController* game = m_staging.m_gameController;
     // The name is read when the tap comes: a later rename changes what the tap reports.
@@ -159,6 +171,7 @@ PieceSetUp& PieceSetUp::TapReport() {
 PieceSetUp& PieceSetUp::TapRestart() {
     engine::Button* button = Use("TapRestart") ? m_staging._prefabButtons[m_piece] : nullptr;
     if (!button) return *this;
+    CatchHits();
     button->interactable = true;
     LevelsController* staging = &m_staging;
     button->AddListener([staging] { staging->RestartApplication(); });
@@ -167,6 +180,7 @@ PieceSetUp& PieceSetUp::TapRestart() {
 
 PieceSetUp& PieceSetUp::Drag() {
     if (!Use("Drag")) return *this;
+    CatchHits();
     SetEnabled(m_staging._prefabDragScrip[m_piece], true);
     SetEnabled(m_staging._prefabCollider[m_piece], true);
     return *this;

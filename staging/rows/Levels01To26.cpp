@@ -92,10 +92,10 @@ void CheckOut13(Words& w) {
     w.Exit(2);
 }
 
-// A hidden target over the level number, and the birthday cake.
+// A hidden target over the level number's badge, and the birthday cake.
 void SetUp17(Words& w) {
     w.AnswerFontSize(2, 110);
-    w.Piece(0).Under(Parent::NumberContainer).Name("AnswerZero").Size(100, 100).At(0, 0).TapReport().Show();
+    w.Piece(0).Under(Parent::NumberContainer).Name("AnswerZero").SizeOfParent().TapReport().Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(250, 260).At(0, 30).Show().Sprite(36).Entry();
 }
 void CheckOut17(Words& w) {
@@ -105,9 +105,10 @@ void CheckOut17(Words& w) {
     w.DefaultAnswerFontSizes();
 }
 
-// A hidden target on the progress-bar snail; the chicken and the garden snail are decoys.
+// A hidden target on the progress-bar snail, the size of its picture, which rides a little above
+// the marker's centre; the chicken and the garden snail are decoys.
 void SetUp18(Words& w) {
-    w.Piece(0).Under(Parent::Snail).Name("MinusOne").Show().Size(80, 80).At(0, 0).TapReport().NoSprite();
+    w.Piece(0).Under(Parent::Snail).Name("MinusOne").Show().Size(72, 52).At(0, 16).TapReport().NoSprite();
     w.Piece(1)
         .Under(Parent::AnswerContainer)
         .Name("Chicken")

@@ -211,7 +211,8 @@ void SetUp56(Words& w) {
 }
 void CheckOut56(Words& w) { w.StandardAnswerListeners(0, 3); }
 
-// A forest with a camouflaged owl: only the owl's spot carries an answer name.
+// A forest with a camouflaged owl: only the owl's spot carries an answer name. The spot is the owl's
+// box in the picture (s34: x 854 to 936, y 20 to 119 of its 1100 x 340).
 void SetUp57(Words& w) {
     w.Piece(0)
         .Under(Parent::AnswerContainer)
@@ -225,7 +226,7 @@ void SetUp57(Words& w) {
     w.Piece(1)
         .Under(Parent::AnswerContainer)
         .Name("MinusOne")
-        .Size(100, 100)
+        .Size(82, 99)
         .At(260, 150)
         .TapReport()
         .NoSprite()
@@ -256,7 +257,8 @@ void CheckOut57(Words& w) {
     }
 }
 
-// The pause button is switched off and a hidden target lies in its place; the three clocks are traps.
+// The pause button is switched off and a hidden target the button's size lies in its place; the
+// three clocks are traps.
 void SetUp58(Words& w) {
     w.PauseHomeButtonInteractable(false);
     w.Piece(0)
@@ -286,14 +288,7 @@ void SetUp58(Words& w) {
         .TapReport()
         .Sprite(33)
         .Entry();
-    w.Piece(3)
-        .Under(Parent::PauseHomeButton)
-        .Name("MinusOne")
-        .Size(250, 250)
-        .At(0, 0)
-        .TapReport()
-        .NoSprite()
-        .Show();
+    w.Piece(3).Under(Parent::PauseHomeButton).Name("MinusOne").SizeOfParent().TapReport().NoSprite().Show();
 }
 void CheckOut58(Words& w) {
     w.PauseHomeButtonInteractable(true);
