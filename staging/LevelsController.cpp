@@ -90,6 +90,7 @@ void LevelsController::ResetPrefabs() {
     words.AnswerImagesWhite();
     // A level that enlarged a caption sets it again when it is restaged; no other level keeps it.
     words.DefaultAnswerFontSizes();
+    words.DefaultAnswerCaptionColours();  // level 75 writes white on its red answer
     if (_prefabs[0]) _prefabs[0]->transform().localScale = {1, 1, 1};
     words.ShowAzulesText(false);
     words.ShowNumberBorder(true);

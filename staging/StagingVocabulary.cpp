@@ -280,6 +280,14 @@ void Vocabulary::DefaultAnswerFontSizes() {
     if (m_staging.m_answers) m_staging.m_answers->RestoreFontSizes();
 }
 
+void Vocabulary::AnswerCaptionColour(std::size_t answer, engine::Color color) {
+    if (m_staging.m_answers) m_staging.m_answers->CaptionColour(answer, color);
+}
+
+void Vocabulary::DefaultAnswerCaptionColours() {
+    if (m_staging.m_answers) m_staging.m_answers->RestoreCaptionColours();
+}
+
 void Vocabulary::RemoveAnswerListeners(std::size_t first, std::size_t last) {
     if (m_staging.m_answers) m_staging.m_answers->RemoveListeners(first, last);
 }

@@ -141,6 +141,8 @@ class Vocabulary {
     void AnswerImagesWhite();
     void AnswerFontSize(std::size_t answer, float size);
     void DefaultAnswerFontSizes();  // the size the scene gives every caption
+    void AnswerCaptionColour(std::size_t answer, engine::Color color);
+    void DefaultAnswerCaptionColours();  // the colour the scene gives every caption
     void RemoveAnswerListeners(std::size_t first, std::size_t last);
     void AnswerListener(std::size_t answer, Tap tap);
     void TintAnswer(std::size_t answer, engine::Color color);

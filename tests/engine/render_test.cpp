@@ -591,20 +591,30 @@ TEST_F(RenderTest, SavedPngHoldsThePicture) {
     EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
 }
 
-// Every pixel comes back exactly as drawn, see-through and half-covered ones too, in a picture whose
-// width is not a multiple of anything convenient.
+// Every pixel comes back exactly as drawn: see-through and half-covered ones, a width that is not a
+// multiple of anything convenient, and pictures large enough to be deflated in several bands at once,
+// opaque (written as RGB) and not.
 TEST_F(RenderTest, SavedPngHoldsEveryPixelExactly) {
-    HeadlessSurface surface(67, 41, assetsDir);
-    surface.Draw(ListOf({SolidItem({0, 0, 67, 41}, {0.2f, 0.4f, 0.6f, 0.3f}), SolidItem({5, 3, 30, 20}, kRed),
-                         SolidItem({20, 10, 40, 25}, {0.1f, 0.9f, 0.5f, 0.55f}),
-                         TextItem("Snail", {0, 0, 67, 41}, 20, {1, 1, 1, 0.8f})},
-                        67, 41));
-    const fs::path png = assetsDir / "exact.png";
-    std::string error;
-    ASSERT_TRUE(surface.SavePng(png, &error)) << error;
-    const std::optional<double> differing = surface.DifferenceFromPng(png, 0, &error);
-    ASSERT_TRUE(differing) << error;
-    EXPECT_EQ(*differing, 0.0);
+    struct Case {
+        int width, height;
+        float backgroundAlpha;
+    };
+    for (const Case c : {Case{67, 41, 0.3f}, Case{1280, 720, 1.0f}, Case{701, 413, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " alpha " << c.backgroundAlpha);
+        const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+        HeadlessSurface surface(c.width, c.height, assetsDir);
+        surface.Draw(ListOf({SolidItem({0, 0, w, h}, {0.2f, 0.4f, 0.6f, c.backgroundAlpha}),
+                             SolidItem({5, 3, w * 0.45f, h * 0.5f}, kRed),
+                             SolidItem({w * 0.3f, h * 0.25f, w * 0.6f, h * 0.6f}, {0.1f, 0.9f, 0.5f, 0.55f}),
+                             TextItem("Snail", {0, 0, w, h}, 20, {1, 1, 1, 0.8f})},
+                            c.width, c.height));
+        const fs::path png = assetsDir / "exact.png";
+        std::string error;
+        ASSERT_TRUE(surface.SavePng(png, &error)) << error;
+        const std::optional<double> differing = surface.DifferenceFromPng(png, 0, &error);
+        ASSERT_TRUE(differing) << error;
+        EXPECT_EQ(*differing, 0.0);
+    }
 }
 
 // A picture that cannot be written whole is a failure with its reason, and leaves no cut-short file.
