@@ -19,8 +19,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
     switch (sequence) {
         case Sequence::LevelNine:
             return StartCoroutine(name, LevelNine());
-        case Sequence::LevelFiftyFour:
-            return StartCoroutine(name, LevelFiftyFour());
         case Sequence::LevelSixtyTwo:
             return StartCoroutine(name, LevelSixtyTwo());
         case Sequence::LevelSeventyFive:
@@ -52,11 +50,6 @@ engine::Routine LevelsController::LevelNine() {
     co_await engine::Seconds(0.1f);
     words.TintAnswer(chosen, engine::Color::White());
     co_await engine::NextFrame();
-}
-
-engine::Routine LevelsController::LevelFiftyFour() {
-    co_await engine::Seconds(4);
-    staging::Vocabulary(*this).RenameAnswer(0, "AnswerZero");
 }
 
 engine::Routine LevelsController::LevelSixtyTwo() {
