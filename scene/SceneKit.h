@@ -31,6 +31,10 @@ inline constexpr engine::Color kCoral{0.97f, 0.45f, 0.40f, 1};
 inline constexpr engine::Color kSky{0.36f, 0.66f, 0.92f, 1};
 inline constexpr engine::Vec2 kFull{1280, 720};  // the canvas: screens and layers
 
+// The display typeface, round and friendly, sets titles, buttons and answers; what is read (the
+// question, the hint's solution, notes) stays in the plainer body typeface.
+inline constexpr engine::render::Typeface kDisplay = engine::render::Typeface::Display;
+
 // A plain layout rectangle.
 engine::GameObject& Rect(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
                          engine::Vec2 size);
@@ -48,6 +52,7 @@ struct TextSpec {
     float size = 36;
     engine::Color color = kNavy;
     bool bold = false;
+    engine::render::Typeface typeface = engine::render::Typeface::Body;
     engine::render::HAlign hAlign = engine::render::HAlign::Center;
     engine::render::VAlign vAlign = engine::render::VAlign::Middle;
     bool bestFit = false;  // shrink the font until the text fits its rectangle

@@ -296,7 +296,8 @@ TEST_F(RenderTest, MisusedItemsAreSkippedAndTheRestDrawn) {
 }
 
 TEST_F(RenderTest, AMissingFontIsReportedOnceAndItsTextsSkipped) {
-    const engine::sdl::FontFiles fonts{assetsDir / "fonts/none.ttf", engine::sdl::FontFiles::Shipped().bold};
+    engine::sdl::FontFiles fonts = engine::sdl::FontFiles::Shipped();
+    fonts.regular = assetsDir / "fonts/none.ttf";
     HeadlessSurface surface(64, 48, assetsDir, fonts);
     const DrawList list =
         ListOf({TextItem("Hi", {0, 0, 64, 24}, 16, kGreen), TextItem("Hey", {0, 0, 64, 24}, 20, kGreen),
@@ -399,6 +400,8 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
         {"right and bottom", [](DrawItem& i) { i.hAlign = HAlign::Right, i.vAlign = VAlign::Bottom; }},
         {"shrunk to fit", [](DrawItem& i) { i.fontPixels = 60, i.bestFit = true; }},
         {"turned half a turn", [](DrawItem& i) { i.rotationDegrees = 180; }},
+        {"in the display face",
+         [](DrawItem& i) { i.typeface = engine::render::Typeface::Display, i.bold = true; }},
     };
     engine::sdl::SdlFonts fonts(engine::sdl::FontFiles::Shipped(), nullptr);
     for (const Case& c : cases) {
@@ -410,8 +413,8 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
         int inked = 0;
         for (const auto& line : layout.lines) {
             const std::string words = layout.text.substr(line.begin, line.end - line.begin);
-            SDL_Surface* rendered =
-                TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, false), words.c_str(), {255, 255, 255, 255});
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, layout.face),
+                                                           words.c_str(), {255, 255, 255, 255});
             ASSERT_NE(rendered, nullptr);
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(rendered);
