@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/TextCover.h"
 #include "flow/GameController.h"
+#include "flow/LivesController.h"
 #include "flow/StoredPreferences.h"
 #include "screens/UIController.h"
 #include "staging/DragUi.h"
@@ -56,6 +57,8 @@ const engine::Text* Vocabulary::TextOf(Shown text) const {
                 ._answerTexts[static_cast<std::size_t>(text) - static_cast<std::size_t>(Shown::FirstAnswer)];
         case Shown::Solution:
             return game->_helpAnswerText;
+        case Shown::Lives:
+            return game->m_livesController ? game->m_livesController->m_livesText : nullptr;
     }
     return nullptr;
 }

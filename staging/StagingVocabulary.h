@@ -59,6 +59,7 @@ enum class Shown {
     ThirdAnswer,
     FourAnswer,
     Solution,  // the hint's text in the solution pop-up
+    Lives,     // the 999+ beside the heart
 };
 
 // What a tap on an answer button does instead of reporting it.

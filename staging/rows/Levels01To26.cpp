@@ -177,13 +177,21 @@ void CheckOut21(Words& w) {
     w.Exit(2);
 }
 
-// A hidden target over the lives: the heart and its 999+.
+// The lives, the heart and its 999+: a hidden target over each, the size of the heart and of the
+// text as it is drawn.
 void SetUp22(Words& w) {
     w.Piece(0)
         .Under(Parent::TopContainer)
         .Name("AnswerZero")
-        .Size(164, 64)
-        .At(520, 0)
+        .OverText(Shown::Lives)
+        .TapReport()
+        .NoSprite()
+        .Show();
+    w.Piece(1)
+        .Under(Parent::TopContainer)
+        .Name("AnswerZero")
+        .Size(52, 52)
+        .At(470, 0)
         .TapReport()
         .NoSprite()
         .Show();
@@ -191,6 +199,8 @@ void SetUp22(Words& w) {
 void CheckOut22(Words& w) {
     w.ButtonOff(0);
     w.Hide(0);
+    w.ButtonOff(1);
+    w.Hide(1);
 }
 
 // The rainbow (piece 0) is dragged away from the coins (piece 1), which then come into view. The

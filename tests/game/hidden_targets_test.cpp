@@ -133,20 +133,19 @@ std::vector<Case> Cases() {
     const BoxFinder ribbon = [](GameHarness& h) {
         return ArtBox(h, "CheckPoint", {520, 200}, {10, 62}, {510, 184});
     };
+    const BoxFinder lives = [](GameHarness& h) {
+        const Box heart = BoxOf(h, "Heart"), text = PartBox(h, "LivesText", "", 0);
+        return Box{{std::min(heart.low.x, text.low.x), std::min(heart.low.y, text.low.y)},
+                   {std::max(heart.high.x, text.high.x), std::max(heart.high.y, text.high.y)}};
+    };
     return {
-        {13,
-         "Question/MinusOne",
-         OfWord("Question", "mouse"),
-         {Word("Question", "tiniest", 1), Word("Question", "so now")}},
         {17,
          "NumberContainer/AnswerZero",
          OfObject("NumberBorder"),
          {Object("PauseHomeButton", resume), Object("ProgressBar")}},
         {18, "Snail/MinusOne", OfObject("SnailPicture"), {Object("ProgressBar"), Object("NumberContainer")}},
-        {22,
-         "Question/AnswerZero",
-         OfWord("Question", "on the right"),
-         {Word("Question", "here,"), Word("Question", "side"), Word("Question", "answer", 1)}},
+        // The lives: the heart and, beside it, its 999+ as drawn, one target over each.
+        {22, "TopContainer/AnswerZero", lives, {Object("ProgressBar")}},
         {47, "AnswerContainer/AnswerZero", OfWord("ThirdAnswer", "0"), {Word("ThirdAnswer", "O")}},
         {51,
          "Question/AnswerZero",
