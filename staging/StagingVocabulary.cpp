@@ -108,6 +108,11 @@ PieceSetUp& PieceSetUp::OverWord(Shown text, std::string word, int occurrence) {
     const engine::Text* shown = m_words.TextOf(text);
     if (!shown) m_words.Missing("the text under piece " + std::to_string(m_piece));
     engine::TextCover* cover = Use("OverWord") ? m_staging._prefabCovers[m_piece] : nullptr;
+    // The row names its word as the English record prints it; the record on screen, in the language
+    // chosen, says which of its own words that is ("mouse" is "ratón").
+    const GameController* game = m_staging.m_gameController;
+    const Level* level = game ? game->CurrentLevel() : nullptr;
+    if (level && !word.empty()) word = level->WordFor(word);
     if (cover && shown) cover->Cover(*shown, std::move(word), occurrence);
     return *this;
 }

@@ -125,11 +125,8 @@ struct Case {
 // Every hidden target that wins, what it points at, and what lies next to it.
 std::vector<Case> Cases() {
     const std::string resume = "tap ResumeButton\nwait 0.6";
-    // The owl in the forest picture (s34, 1100 x 340) and the checkpoint notice's ribbon with its tails
-    // (520 x 200; the flag above it is no part of the target).
-    const BoxFinder owl = [](GameHarness& h) {
-        return ArtBox(h, "AnswerContainer/Image", {1100, 340}, {854, 20}, {936, 119});
-    };
+    // The checkpoint notice's ribbon with its tails (520 x 200; the flag above it is no part of the
+    // target).
     const BoxFinder ribbon = [](GameHarness& h) {
         return ArtBox(h, "CheckPoint", {520, 200}, {10, 62}, {510, 184});
     };
@@ -155,7 +152,11 @@ std::vector<Case> Cases() {
          "Question/AnswerZero",
          OfWord("Question", "O"),
          {Word("Question", "ops"), Word("Question", "The")}},
-        {57, "AnswerContainer/MinusOne", owl, {Object("MinusTwo"), Object("MinusThree")}},
+        // The owl's spot is the box its row gives (the forest is drawn anew by its own level's work).
+        {57,
+         "AnswerContainer/MinusOne",
+         OfObject("AnswerContainer/MinusOne"),
+         {Object("MinusTwo"), Object("MinusThree")}},
         {58,
          "PauseHomeButton/MinusOne",
          OfObject("PauseHomeButton"),
