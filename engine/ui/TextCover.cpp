@@ -66,7 +66,8 @@ void TextCover::Place() {
     const auto* textRect = m_text ? m_text->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!rect || !textRect) return;
     const CameraView view = Camera::ViewOf(scene());
-    render::DrawItem item;
+    // Filled in place, reusing its text buffer: a frame in which nothing changed allocates nothing.
+    render::DrawItem& item = m_drawn;
     FillTextItem(item, *m_text, *textRect, m_text->transform().WorldMatrix(), view);
     item.color = {};  // the colour moves no word
     if (!m_laidOut || !(*m_laidOut == item)) {
@@ -79,7 +80,7 @@ void TextCover::Place() {
                 m_box = layout.RangeBox(*at, *at + m_part.size(), *measurer);
             }
         }
-        m_laidOut = std::move(item);
+        m_laidOut = item;
     }
     m_found = m_box.has_value();
 

@@ -55,12 +55,13 @@ TEST(Language, TheFirstOfLcAllLcMessagesAndLangThatIsSetDecides) {
         {{{"LANG", "es_AR.UTF-8"}}, {"es_AR.UTF-8"}},
         {{}, {}},
     };
-    for (const auto& [environment, expected] : cases) {
+    for (const auto& c : cases) {
+        const Environment& environment = c.first;
         const auto languages = SystemLanguages([&environment](const char* name) -> const char* {
             const auto found = environment.find(name);
             return found == environment.end() ? nullptr : found->second.c_str();
         });
-        EXPECT_EQ(languages, expected);
+        EXPECT_EQ(languages, c.second);
     }
 }
 
