@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -56,6 +57,14 @@ EM_JS(void, TellQuit, (), {
 // The page runs the sound's context only while a sound plays (Module.onSoundPlaying).
 EM_JS(void, TellSoundPlaying, (int playing), {
     if (typeof Module.onSoundPlaying === "function") Module.onSoundPlaying(playing !== 0);
+});
+// The browser's languages, most wanted first, one a line ("es-ES", "es", "en-US"), written into
+// `buffer` (cut short at `size` bytes).
+EM_JS(void, BrowserLanguages, (char* buffer, int size), {
+    const nav = typeof navigator !== "undefined" ? navigator : {};
+    const languages = nav.languages && nav.languages.length ? Array.from(nav.languages)
+                                                           : nav.language ? [nav.language] : [];
+    stringToUTF8(languages.join("\n"), buffer, size);
 });
 // clang-format on
 
@@ -144,6 +153,11 @@ void DefaultOptions(engine::RuntimeOptions& options) {
         options.height = static_cast<int>(std::lround(height));
     }
     options.fullscreen = false;
+    std::array<char, 512> languages{};
+    BrowserLanguages(languages.data(), static_cast<int>(languages.size()));
+    std::istringstream lines(languages.data());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) options.systemLanguages.push_back(line);
 }
 
 engine::sdl::FontFiles Fonts() {

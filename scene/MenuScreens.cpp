@@ -25,7 +25,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
         AddImage(Rect(scene, &logo, "Mascot", {0, 50}, {300, 214}),
                  {.sprite = Sprite(scene, "mascot.svg"), .preserveAspect = true});
         Label(scene, &logo, "Title", {0, -95}, {700, 90},
-              {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true, .typeface = kDisplay});
+              {.key = "menu.title", .size = 76, .color = kNavy, .bold = true, .typeface = kDisplay});
         auto& animation = logo.AddComponent<engine::Animation>();
         animation.AddClip(
             AnimationClip(clip_names::kLogoMainEntry, 0.7f)
@@ -42,7 +42,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     {
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
         Caption(scene, play,
-                {.text = "Play", .size = 48, .color = kWhite, .bold = true, .typeface = kDisplay});
+                {.key = "menu.play", .size = 48, .color = kWhite, .bold = true, .typeface = kDisplay});
         AddButton(play, [&ui = c.ui, &game = c.game] {
             ui.UIMainMenu(false);
             ui.UIBorders(false);
@@ -124,8 +124,8 @@ void BuildBorders(Scene& scene, GameObject& canvas, const Controllers& c) {
 void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     GameObject& layer = Layer(scene, &overlay, "GlobalParent");
     c.ui.m_globalParent = &layer;
-    const PopUpParts settings =
-        PopUp(scene, layer, "SettingsGlobal", "Settings", clip_names::kGlobalEntry, clip_names::kGlobalExit);
+    const PopUpParts settings = PopUp(scene, layer, "SettingsGlobal", "settings.title",
+                                      clip_names::kGlobalEntry, clip_names::kGlobalExit);
     c.ui.m_settingsGlobal = &settings.popUp;
     c.ui.m_settingsGlobalAnimator = &settings.animation;
     GameObject& panel = settings.panel;
@@ -140,17 +140,15 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
             RoundButton(scene, &panel, "ResetCheckpointButton", {150, -10}, 130, kCoral, "icon_reset.svg");
         reset.AddListener([&misc = c.misc] { misc.ResetCheckpoint(); });
     }
+    BuildLanguageRow(scene, panel, c, {0, 105});
     Label(scene, &panel, "SoundLabel", {-150, -115}, {300, 50},
-          {.text = "Sound", .size = 30, .typeface = kDisplay});
+          {.key = "settings.sound", .size = 30, .typeface = kDisplay});
     Label(scene, &panel, "ResetLabel", {150, -115}, {300, 50},
-          {.text = "Start from level 1", .size = 30, .typeface = kDisplay});
+          {.key = "settings.reset", .size = 30, .typeface = kDisplay});
     {
-        engine::Text& notice = Label(scene, &panel, "ResetNotice", {0, -185}, {660, 50},
-                                     {.text = "Done! New games start at level 1.",
-                                      .size = 28,
-                                      .color = kGreen,
-                                      .bold = true,
-                                      .typeface = kDisplay});
+        engine::Text& notice = Label(
+            scene, &panel, "ResetNotice", {0, -185}, {660, 50},
+            {.key = "settings.reset_done", .size = 28, .color = kGreen, .bold = true, .typeface = kDisplay});
         GameObject& object = notice.gameObject();
         object.AddComponent<DisableThis>();
         auto& animation = object.AddComponent<engine::Animation>();

@@ -11,6 +11,7 @@ class Scene;
 
 class BackKey;
 class GameController;
+class LanguageController;
 class LevelSelect;
 class LevelsController;
 class LivesController;
@@ -30,6 +31,7 @@ struct Controllers {
     UIMiscellaneous& misc;
     LevelSelect& levelSelect;
     BackKey& back;
+    LanguageController& language;
 
     level_select_screen::Wiring LevelSelectWiring() const { return {game, ui, sound, levelSelect}; }
 };
@@ -44,5 +46,7 @@ void BuildBanners(engine::Scene& scene, engine::GameObject& overlay, const Contr
 void BuildEndScreens(engine::Scene& scene, engine::GameObject& overlay, const Controllers& c);
 void BuildPopUps(engine::Scene& scene, engine::GameObject& overlay, const Controllers& c);
 void BuildSettings(engine::Scene& scene, engine::GameObject& overlay, const Controllers& c);
+// The settings' language row, centred at `at` on the settings panel (LanguageRow.cpp).
+void BuildLanguageRow(engine::Scene& scene, engine::GameObject& panel, const Controllers& c, engine::Vec2 at);
 
 }  // namespace main_scene

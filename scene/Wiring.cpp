@@ -7,6 +7,7 @@
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
+#include "screens/LanguageController.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -74,6 +75,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.sound, buttonClick, errorSound, nextLevelSound, toggleOn, toggleOff)
     NEED(c.misc, m_soundPlayer)
     NEED(c.back, m_uiController, m_gameController, m_levelSelect)
+    NEED(c.language, m_gameController)
 
     list.SetIn("BuildEventSystem", "MainScene.cpp");
     NEED(c.ui, m_eventSystem)
@@ -109,6 +111,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.sound, m_soundImage)
     NEED(c.misc, m_resetNotice, m_resetNoticeAnimation)
     NEED(c.back, m_settingsCloseButton)
+    NEED(c.language, m_languageName)
 
     list.SetIn("BuildBanners", "OverlayScreens.cpp");
     NEED(c.ui, m_winLevel, m_winLevelAnimator, m_lostLife, m_lostLifeAnimator, m_checkPoint,

@@ -8,6 +8,7 @@
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
+#include "screens/LanguageController.h"
 #include "screens/LevelSelect.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIMiscellaneous.h"
@@ -26,7 +27,8 @@ main_scene::Controllers ControllersOf(GameHarness& h) {
             .sound = *sound.GetComponent<SoundPlayer>(),
             .misc = *sound.GetComponent<UIMiscellaneous>(),
             .levelSelect = *h.ui().gameObject().GetComponent<LevelSelect>(),
-            .back = *h.ui().gameObject().GetComponent<BackKey>()};
+            .back = *h.ui().gameObject().GetComponent<BackKey>(),
+            .language = *h.Find("LanguageController").GetComponent<LanguageController>()};
 }
 
 }  // namespace
