@@ -57,6 +57,15 @@ EM_JS(void, TellQuit, (), {
 EM_JS(void, TellSoundPlaying, (int playing), {
     if (typeof Module.onSoundPlaying === "function") Module.onSoundPlaying(playing !== 0);
 });
+// The system's accessibility setting for less motion, as the page's media query reads it.
+EM_JS(int, SystemReducesMotion, (), {
+    return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+// A phone's vibration, where the browser and the device have it (navigator.vibrate); nothing elsewhere.
+EM_JS(void, VibrateDevice, (const int* pattern, int count), {
+    if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
+    navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
+});
 // clang-format on
 
 // While a sound plays on a still screen, the page looks this often whether it has ended, to stop the
@@ -144,6 +153,7 @@ void DefaultOptions(engine::RuntimeOptions& options) {
         options.height = static_cast<int>(std::lround(height));
     }
     options.fullscreen = false;
+    options.systemReducesMotion = options.systemReducesMotion || SystemReducesMotion() != 0;
 }
 
 engine::sdl::FontFiles Fonts() {
@@ -158,6 +168,9 @@ int Run(std::unique_ptr<engine::Runtime> runtime) {
         if (argv.empty()) return false;
         OpenInNewTab(argv.back().c_str());
         return true;
+    });
+    game.application().SetVibrator([](const std::vector<int>& pattern) {
+        VibrateDevice(pattern.data(), static_cast<int>(pattern.size()));
     });
     // The folder is a copy of the database, which other tabs of the game write too: a change is this
     // tab's own in every merge until the copy holding it is in the database.

@@ -19,6 +19,8 @@ Options:
   --seed=N                   fix the random numbers
   --screenshot SECONDS FILE  run SECONDS of game time headless, write the frame as PNG, exit
   --script=FILE              run an automation script headless ("-" reads standard input)
+  --reduced-motion           less motion unless the player's settings say otherwise, as when the
+                             system asks for it (a browser's prefers-reduced-motion)
   -h, --help                 show this help and exit
   -V, --version              show the version and exit
 
@@ -38,9 +40,21 @@ Exit status:
 
 namespace {
 
-enum class Id { Windowed, Fullscreen, Headless, Assets, Prefs, Seed, Screenshot, Script, Help, Version };
+enum class Id {
+    Windowed,
+    Fullscreen,
+    Headless,
+    Assets,
+    Prefs,
+    Seed,
+    Screenshot,
+    Script,
+    ReducedMotion,
+    Help,
+    Version
+};
 
-struct Spec {  // NOLINT(clang-analyzer-optin.performance.Padding): ten rows, read as they are written
+struct Spec {  // NOLINT(clang-analyzer-optin.performance.Padding): eleven rows, read as they are written
     Id id;
     const char* name;
     char shortName;      // 0: no short form
@@ -57,6 +71,7 @@ constexpr Spec kOptions[] = {
     {Id::Seed, "--seed", 0, "N", 1},
     {Id::Screenshot, "--screenshot", 0, "SECONDS FILE", 2},
     {Id::Script, "--script", 0, "FILE", 1},
+    {Id::ReducedMotion, "--reduced-motion", 0, "", 0},
     {Id::Help, "--help", 'h', "", 0},
     {Id::Version, "--version", 'V', "", 0},
 };
@@ -109,6 +124,9 @@ std::string Apply(const Spec& spec, const std::vector<std::string>& values, Opti
             return {};
         case Id::Headless:
             options.runtime.headless = true;
+            return {};
+        case Id::ReducedMotion:
+            options.runtime.systemReducesMotion = true;
             return {};
         case Id::Assets:
             if (values[0].empty()) return "--assets needs a folder, not an empty name";

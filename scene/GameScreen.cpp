@@ -14,6 +14,7 @@
 #include "scene/Screens.h"
 #include "screens/BackKey.h"
 #include "screens/ClipNames.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/UIController.h"
 #include "staging/LevelsController.h"
@@ -100,7 +101,8 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
         c.game.m_answers._answerImage[i] = &AddImage(
             answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
         c.game.m_answers._answerTexts[i] =
-            &Caption(scene, answer, {.text = "", .size = 34, .color = kNavy, .bestFit = true});
+            &Caption(scene, answer,
+                     {.text = "", .size = 34, .color = kNavy, .bestFit = true, .followsTextSize = true});
         c.game.m_answers._answerButton[i] = &AddButton(answer);
         c.game.m_answers._answerObjects[i] = &answer;
         c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
@@ -157,8 +159,10 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, const Controllers& c) {
     BuildTopBar(scene, game, c);
     {
         GameObject& question = Rect(scene, &game, "Question", {0, 165}, {1140, 170});
-        c.game._question = &AddText(question, {.text = "", .size = 40, .color = kNavy});
+        c.game._question =
+            &AddText(question, {.text = "", .size = 40, .color = kNavy, .followsTextSize = true});
         c.staging.m_questionText = question.GetComponent<engine::RectTransform>();
+        c.settings.m_question = question.GetComponent<engine::RectTransform>();
     }
     BuildAnswers(scene, game, c);
     {

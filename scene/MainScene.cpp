@@ -23,6 +23,7 @@
 #include "scene/Wiring.h"
 #include "screens/BackKey.h"
 #include "screens/LevelSelect.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -70,6 +71,7 @@ Controllers BuildControllers(Scene& scene) {
     soundObject.AddComponent<engine::AudioSource>();
     auto& sound = soundObject.AddComponent<SoundPlayer>();
     auto& misc = soundObject.AddComponent<UIMiscellaneous>();
+    auto& settings = soundObject.AddComponent<PlayerSettings>();
 
     game.m_livesController = &lives;
     game.m_uiController = &ui;
@@ -93,10 +95,13 @@ Controllers BuildControllers(Scene& scene) {
     sound.toggleOn = Sprite(scene, "icon_sound_on.svg");
     sound.toggleOff = Sprite(scene, "icon_sound_off.svg");
     misc.m_soundPlayer = &sound;
+    settings.m_soundPlayer = &sound;
+    ui.m_playerSettings = &settings;
+    levelSelect.m_playerSettings = &settings;
     back.m_uiController = &ui;
     back.m_gameController = &game;
     back.m_levelSelect = &levelSelect;
-    return {game, staging, lives, ui, sound, misc, levelSelect, back};
+    return {game, staging, lives, ui, sound, misc, levelSelect, back, settings};
 }
 
 void BuildEventSystem(Scene& scene, const Controllers& c) {
@@ -147,6 +152,7 @@ void Build(Scene& scene) {
     const Controllers c = BuildControllers(scene);
     BuildEventSystem(scene, c);
     GameObject& canvas = BuildCanvas(scene);
+    c.settings.m_canvas = canvas.GetComponent<engine::Canvas>();
     BuildGameScreen(scene, canvas, c);
     BuildMainMenu(scene, canvas, c);
     level_select_screen::Build(scene, canvas, c.LevelSelectWiring());

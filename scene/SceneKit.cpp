@@ -75,6 +75,7 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     text.hAlign = spec.hAlign;
     text.vAlign = spec.vAlign;
     text.bestFit = spec.bestFit;
+    text.followsTextSize = spec.followsTextSize;
     return text;
 }
 

@@ -50,7 +50,8 @@ struct TextSpec {
     bool bold = false;
     engine::render::HAlign hAlign = engine::render::HAlign::Center;
     engine::render::VAlign vAlign = engine::render::VAlign::Middle;
-    bool bestFit = false;  // shrink the font until the text fits its rectangle
+    bool bestFit = false;          // shrink the font until the text fits its rectangle
+    bool followsTextSize = false;  // grows with the player's text size (the texts read to play)
 };
 engine::Text& AddText(engine::GameObject& object, const TextSpec& spec);
 

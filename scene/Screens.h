@@ -14,6 +14,7 @@ class GameController;
 class LevelSelect;
 class LevelsController;
 class LivesController;
+class PlayerSettings;
 class SoundPlayer;
 class UIController;
 class UIMiscellaneous;
@@ -30,6 +31,7 @@ struct Controllers {
     UIMiscellaneous& misc;
     LevelSelect& levelSelect;
     BackKey& back;
+    PlayerSettings& settings;
 
     level_select_screen::Wiring LevelSelectWiring() const { return {game, ui, sound, levelSelect}; }
 };

@@ -7,6 +7,7 @@
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -73,6 +74,8 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_gameController, m_levelsController)
     NEED(c.sound, buttonClick, errorSound, nextLevelSound, toggleOn, toggleOff)
     NEED(c.misc, m_soundPlayer)
+    NEED(c.settings, m_soundPlayer)
+    NEED(c.ui, m_playerSettings)
     NEED(c.back, m_uiController, m_gameController, m_levelSelect)
 
     list.SetIn("BuildEventSystem", "MainScene.cpp");
@@ -82,6 +85,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_gameMenu, m_gameBotAnimator)
     NEED(c.game, _question)
     NEED(c.staging, m_questionText, m_azulesText)
+    NEED(c.settings, m_question)
 
     list.SetIn("BuildTopBar", "GameScreen.cpp");
     NEED(c.ui, m_gameTopAnimator)
@@ -108,6 +112,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_globalParent, m_settingsGlobal, m_settingsGlobalAnimator)
     NEED(c.sound, m_soundImage)
     NEED(c.misc, m_resetNotice, m_resetNoticeAnimation)
+    NEED(c.settings, m_textSizeLabel, m_motionLabel, m_vibrationLabel, m_vibrationToggle)
     NEED(c.back, m_settingsCloseButton)
 
     list.SetIn("BuildBanners", "OverlayScreens.cpp");

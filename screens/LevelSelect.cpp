@@ -11,6 +11,7 @@
 #include "engine/render/Display.h"
 #include "flow/GameController.h"
 #include "screens/ClipNames.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
 
@@ -39,6 +40,7 @@ void LevelSelect::OnApplicationFocus(bool focused) {
     if (auto* preferences = scene().GetService<engine::Preferences>()) preferences->Reload();
     ShowProgress();
     if (m_soundPlayer) m_soundPlayer->ApplyStoredSetting();
+    if (m_playerSettings) m_playerSettings->ApplyStoredSetting();
 }
 
 bool LevelSelect::IsOpen() const { return m_screen && m_screen->activeSelf(); }

@@ -9,6 +9,7 @@
 #include "flow/GameController.h"
 #include "levels/LevelGroups.h"
 #include "screens/ClipNames.h"
+#include "screens/PlayerSettings.h"
 #include "staging/LevelsController.h"
 
 // The scene is checked to be wired whole once it is built (scene/Wiring.h): references are used
@@ -103,10 +104,12 @@ void UIController::UILevels(std::string_view questionType, bool open) {
 
 void UIController::UIGameEvents(std::string_view trigger) {
     if (trigger == "life") {
+        if (m_playerSettings) m_playerSettings->VibrateForLoss();
         Activate(m_lostLife);
         PlayClip(m_lostLifeAnimator, clip_names::kLostLifeEntry);
         PlayClip(m_gameBotAnimator, clip_names::kBotLostLife);
     } else if (trigger == "winLevel") {
+        if (m_playerSettings) m_playerSettings->VibrateForWin();
         Activate(m_winLevel);
         PlayClip(m_winLevelAnimator, clip_names::kWinLevelEntry);
     } else if (trigger == "checkpoint") {

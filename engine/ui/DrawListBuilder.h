@@ -37,13 +37,17 @@ class DrawListBuilder {
         const Component* component = nullptr;
         const Component* rect = nullptr;  // the widget's RectTransform
         Affine2D toWorld;
-        float tint = 1;  // the pressed look of a button
+        float tint = 1;   // the pressed look of a button
+        float alpha = 1;  // the CanvasGroups' above it, multiplied
+        float textScale = 1;
     };
     struct CanvasScope {
         bool inside = false;  // under some canvas (enabled or not)
         bool shown = false;   // every canvas on the way down is enabled
         int order = 0;
         bool upcoming = false;  // under an upcoming object (BuildUpcoming)
+        float alpha = 1;        // the CanvasGroups' on the way down, multiplied
+        float textScale = 1;    // the root canvas's
     };
 
     void Visit(GameObject& object, const Affine2D& parentToWorld, CanvasScope scope);

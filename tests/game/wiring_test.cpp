@@ -9,6 +9,7 @@
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
 #include "screens/LevelSelect.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIMiscellaneous.h"
 #include "tests/support/GameHarness.h"
@@ -26,7 +27,8 @@ main_scene::Controllers ControllersOf(GameHarness& h) {
             .sound = *sound.GetComponent<SoundPlayer>(),
             .misc = *sound.GetComponent<UIMiscellaneous>(),
             .levelSelect = *h.ui().gameObject().GetComponent<LevelSelect>(),
-            .back = *h.ui().gameObject().GetComponent<BackKey>()};
+            .back = *h.ui().gameObject().GetComponent<BackKey>(),
+            .settings = *sound.GetComponent<PlayerSettings>()};
 }
 
 }  // namespace
