@@ -63,6 +63,14 @@ void AnswerButtons::RestoreFontSizes() {
     for (std::size_t i = 0; i < kSlots; ++i) FontSize(i, restingFontSize);
 }
 
+void AnswerButtons::CaptionColour(std::size_t answer, engine::Color color) {
+    if (engine::Text* text = Slot(_answerTexts, answer)) text->color = color;
+}
+
+void AnswerButtons::RestoreCaptionColours() {
+    for (std::size_t i = 0; i < kSlots; ++i) CaptionColour(i, restingCaptionColour);
+}
+
 void AnswerButtons::Rotate(engine::Vec3 eulerAngles) {
     for (engine::RectTransform* rect : _answerTransform)
         if (rect) rect->transform().localEulerAngles = eulerAngles;

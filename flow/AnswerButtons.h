@@ -28,6 +28,7 @@ class AnswerButtons {
     std::array<engine::Image*, kSlots> _answerImage{};
     std::array<engine::RectTransform*, kSlots> _answerTransform{};
     float restingFontSize = 34;  // the captions' size in the scene, which staging puts back
+    engine::Color restingCaptionColour{0.12f, 0.16f, 0.30f, 1};  // likewise their colour
 
     // Adds to each button the listener that reports its answer object, and keeps `report` for
     // StandardListeners.
@@ -44,6 +45,8 @@ class AnswerButtons {
     void TintAll(engine::Color color);
     void FontSize(std::size_t answer, float size);
     void RestoreFontSizes();
+    void CaptionColour(std::size_t answer, engine::Color color);
+    void RestoreCaptionColours();
     void Rotate(engine::Vec3 eulerAngles);
     // Shown or hidden at once, at their resting scale.
     void Show(bool shown);

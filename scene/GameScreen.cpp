@@ -108,6 +108,7 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
         c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
     }
     c.game.m_answers.restingFontSize = c.game.m_answers._answerTexts[0]->fontSize;
+    c.game.m_answers.restingCaptionColour = c.game.m_answers._answerTexts[0]->color;
     {
         auto& animation = answers.AddComponent<engine::Animation>();
         // The answers are the container's first four children. Their clips find them by place, not by

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCover.h"
 #include "staging/DragUi.h"
 #include "staging/PrefabAnimation.h"
 
@@ -49,6 +50,8 @@ void BuildPiece(engine::GameObject& piece) {
     piece.AddComponent<engine::Canvas>().fitsCamera = false;
     piece.AddComponent<DragUi>();
     piece.AddComponent<PrefabAnimation>();
+    // Off until a row lays the piece over a word of a text.
+    piece.AddComponent<engine::TextCover>().SetEnabled(false);
 }
 
 }  // namespace

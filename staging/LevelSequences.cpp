@@ -1,5 +1,7 @@
 // The scripted sequences and delayed operations of level staging: levels won by waiting, by
 // watching, or by an effect that plays out over time.
+#include <algorithm>
+
 #include "catalogue/Level.h"
 #include "engine/core/Scene.h"
 #include "flow/GameController.h"
@@ -62,9 +64,11 @@ engine::Routine LevelsController::LevelSixtyTwo() {
     staging::Vocabulary(*this).Answer(-1);
 }
 
-// A red highlight runs across the answers, 0.12 s on each; the red one is the zero answer.
+// A red highlight runs across the answers, 0.12 s on each; the red one is the zero answer. Its
+// caption turns white, and piece 0, a lit bulb, sits on its left end: a cue that is not a colour.
 engine::Routine LevelsController::LevelSeventyFive() {
     staging::Vocabulary words(*this);
+    const engine::Color ink = m_answers ? m_answers->restingCaptionColour : engine::Color::White();
     std::size_t highlighted = 0;
     for (;;) {
         const Level* level = m_gameController->CurrentLevel();
@@ -73,6 +77,13 @@ engine::Routine LevelsController::LevelSeventyFive() {
             const bool red = n == highlighted;
             words.RenameAnswer(n, red ? "AnswerZero" : "MinusOne");
             words.TintAnswer(n, red ? kRed : engine::Color::White());
+            words.AnswerCaptionColour(n, red ? engine::Color::White() : ink);
+        }
+        if (const engine::RectTransform* answer =
+                m_answers ? m_answers->_answerTransform[highlighted] : nullptr) {
+            const engine::Vec2 leftEnd =
+                answer->anchoredPosition() - engine::Vec2{answer->sizeDelta.x / 2 - 52, 0};
+            words.Piece(0).At(leftEnd.x, leftEnd.y);
         }
         highlighted = highlighted == 3 ? 0 : highlighted + 1;
         co_await engine::Seconds(0.12f);
@@ -81,17 +92,22 @@ engine::Routine LevelsController::LevelSeventyFive() {
 
 void LevelsController::LevelSeventyFour() { StartSequence(staging::Sequence::Woof); }
 
-// Piece 1 jumps `times` times, 0.2 s a jump; then the answer in the position of the count wins.
+// Piece 1 jumps `times` times, each an arc high and slow enough to count, with a pause on the
+// ground between jumps; then the answer in the position of the count wins.
 engine::Routine LevelsController::Woof(int times) {
     staging::Vocabulary words(*this);
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kWoofStart);
     for (int jumps = 0; jumps < times; ++jumps) {
         engine::RectTransform* puppy = _prefabTransforms[1];
-        if (puppy) puppy->SetAnchoredPosition(puppy->anchoredPosition() + engine::Vec2{0, -15});
-        co_await engine::Seconds(0.05f);
-        if (puppy) puppy->SetAnchoredPosition(puppy->anchoredPosition() + engine::Vec2{0, 15});
-        co_await engine::Seconds(0.05f);
-        co_await engine::Seconds(0.1f);
+        const engine::Vec2 ground = puppy ? puppy->anchoredPosition() : engine::Vec2{};
+        for (float air = 0; air < kWoofAirTime;) {
+            co_await engine::NextFrame();
+            air = std::min(air + scene().time().Delta(), kWoofAirTime);
+            const float up = air / kWoofAirTime;
+            if (puppy) puppy->SetAnchoredPosition(ground + engine::Vec2{0, 4 * kWoofHeight * up * (1 - up)});
+        }
+        if (puppy) puppy->SetAnchoredPosition(ground);
+        co_await engine::Seconds(kWoofRest);
     }
     words.RenameAnswer(static_cast<std::size_t>(times - 1), "AnswerZero");
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/TextCover.h"
 #include "flow/GameController.h"
 #include "flow/StoredPreferences.h"
 #include "levels/LevelGroups.h"
@@ -27,10 +28,12 @@ void LevelsController::SetPrefabs() {
         _prefabRigidBody[i] = piece ? piece->GetComponent<engine::Rigidbody2D>() : nullptr;
         _prefabCollider[i] = piece ? piece->GetComponent<engine::BoxCollider2D>() : nullptr;
         _prefabDragScrip[i] = piece ? piece->GetComponent<DragUi>() : nullptr;
+        _prefabCovers[i] = piece ? piece->GetComponent<engine::TextCover>() : nullptr;
         if (!piece) continue;
         piece->SetActive(false);
         if (_prefabCollider[i]) _prefabCollider[i]->SetEnabled(false);
         if (_prefabDragScrip[i]) _prefabDragScrip[i]->SetEnabled(false);
+        if (_prefabCovers[i]) _prefabCovers[i]->Release();
     }
 }
 
@@ -50,6 +53,7 @@ void LevelsController::ForgetPieces() {
     _prefabRigidBody.fill(nullptr);
     _prefabCollider.fill(nullptr);
     _prefabDragScrip.fill(nullptr);
+    _prefabCovers.fill(nullptr);
 }
 
 void LevelsController::Awake() {
@@ -86,6 +90,7 @@ void LevelsController::ResetPrefabs() {
     words.AnswerImagesWhite();
     // A level that enlarged a caption sets it again when it is restaged; no other level keeps it.
     words.DefaultAnswerFontSizes();
+    words.DefaultAnswerCaptionColours();  // level 75 writes white on its red answer
     if (_prefabs[0]) _prefabs[0]->transform().localScale = {1, 1, 1};
     words.ShowAzulesText(false);
     words.ShowNumberBorder(true);

@@ -17,6 +17,7 @@ namespace engine {
 class Animator;
 class BoxCollider2D;
 class Rigidbody2D;
+class TextCover;
 }  // namespace engine
 class AnswerButtons;
 class GameController;
@@ -47,6 +48,7 @@ class LevelsController : public engine::Behaviour {
     std::array<engine::Rigidbody2D*, kPieces> _prefabRigidBody{};
     std::array<engine::BoxCollider2D*, kPieces> _prefabCollider{};
     std::array<DragUi*, kPieces> _prefabDragScrip{};
+    std::array<engine::TextCover*, kPieces> _prefabCovers{};  // a hidden target over a word
     engine::GameObject* _topContainer = nullptr;
     engine::RectTransform* m_questionText = nullptr;
     engine::GameObject* _answerContainer = nullptr;
@@ -82,6 +84,12 @@ class LevelsController : public engine::Behaviour {
     engine::Routine LevelSeventyFive();
     engine::Routine CloseGameOver();
     engine::Routine Woof(int times);
+    // The puppy's jumps: the wait before the first, each jump's time in the air and its height (canvas
+    // units), the pause on the ground after each; three jumps end 2.9 s after the staging.
+    static constexpr float kWoofStart = 0.5f;
+    static constexpr float kWoofAirTime = 0.45f;
+    static constexpr float kWoofHeight = 90;
+    static constexpr float kWoofRest = 0.35f;
     engine::Routine LevelThirtyTwoA();
     engine::Routine LevelThirtyTwoB();
     void LevelSeventyFour();   // the puppy jumps 1 to 3 times

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/TextCover.h"
 #include "flow/GameController.h"
 #include "flow/StoredPreferences.h"
 #include "screens/UIController.h"
@@ -41,6 +42,24 @@ engine::GameObject* Vocabulary::ParentObject(Parent parent) const {
     return nullptr;
 }
 
+const engine::Text* Vocabulary::TextOf(Shown text) const {
+    const GameController* game = m_staging.m_gameController;
+    if (!game) return nullptr;
+    switch (text) {
+        case Shown::Question:
+            return game->_question;
+        case Shown::FirstAnswer:
+        case Shown::SecondAnswer:
+        case Shown::ThirdAnswer:
+        case Shown::FourAnswer:
+            return game->m_answers
+                ._answerTexts[static_cast<std::size_t>(text) - static_cast<std::size_t>(Shown::FirstAnswer)];
+        case Shown::Solution:
+            return game->_helpAnswerText;
+    }
+    return nullptr;
+}
+
 PieceSetUp::PieceSetUp(Vocabulary& words, std::size_t piece)
     : m_words(words), m_staging(words.staging()), m_piece(piece) {}
 
@@ -58,6 +77,7 @@ PieceSetUp& PieceSetUp::Under(Parent parent) {
     engine::GameObject* target = m_words.ParentObject(parent);
     if (!target) m_words.Missing("the parent of piece " + std::to_string(m_piece));
     if (engine::GameObject* piece = Use("Under"); piece && target) piece->SetParent(target);
+    ReleaseCover();
     if (object() && m_staging._prefabDragScrip[m_piece]) m_staging._prefabDragScrip[m_piece]->Lower();
     return *this;
 }
@@ -68,15 +88,31 @@ PieceSetUp& PieceSetUp::Name(const std::string& name) {
 }
 
 PieceSetUp& PieceSetUp::Size(float width, float height) {
+    ReleaseCover();
     if (Use("Size") && m_staging._prefabTransforms[m_piece])
         m_staging._prefabTransforms[m_piece]->sizeDelta = {width, height};
     return *this;
 }
 
 PieceSetUp& PieceSetUp::At(float x, float y) {
+    ReleaseCover();
     if (Use("At") && m_staging._prefabTransforms[m_piece])
         m_staging._prefabTransforms[m_piece]->SetAnchoredPosition({x, y});
     return *this;
+}
+
+PieceSetUp& PieceSetUp::OverWord(Shown text, std::string word, int occurrence) {
+    const engine::Text* shown = m_words.TextOf(text);
+    if (!shown) m_words.Missing("the text under piece " + std::to_string(m_piece));
+    engine::TextCover* cover = Use("OverWord") ? m_staging._prefabCovers[m_piece] : nullptr;
+    if (cover && shown) cover->Cover(*shown, std::move(word), occurrence);
+    return *this;
+}
+
+PieceSetUp& PieceSetUp::OverText(Shown text) { return OverWord(text, {}); }
+
+void PieceSetUp::ReleaseCover() {
+    if (engine::TextCover* cover = object() ? m_staging._prefabCovers[m_piece] : nullptr) cover->Release();
 }
 
 PieceSetUp& PieceSetUp::Show() {
@@ -228,6 +264,14 @@ void Vocabulary::AnswerFontSize(std::size_t answer, float size) {
 
 void Vocabulary::DefaultAnswerFontSizes() {
     if (m_staging.m_answers) m_staging.m_answers->RestoreFontSizes();
+}
+
+void Vocabulary::AnswerCaptionColour(std::size_t answer, engine::Color color) {
+    if (m_staging.m_answers) m_staging.m_answers->CaptionColour(answer, color);
+}
+
+void Vocabulary::DefaultAnswerCaptionColours() {
+    if (m_staging.m_answers) m_staging.m_answers->RestoreCaptionColours();
 }
 
 void Vocabulary::RemoveAnswerListeners(std::size_t first, std::size_t last) {

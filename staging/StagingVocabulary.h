@@ -2,9 +2,9 @@
 // The words that level set-ups and check-outs are written in, so that each level's row reads as it
 // is designed:
 //
-//     Piece(0).Under(Parent::QuestionText).Name("MinusOne").Size(200, 100).At(225, -55).TapReport().Show();
-//     Piece(1).Under(Parent::AnswerContainer).Show().Size(150, 150).At(225, 0).TapReport().Sprite(1).Entry();
-//     Group(3);
+//     Piece(0).Under(Parent::QuestionText).Name("MinusOne").OverWord(Shown::Question,
+//     "mouse").TapReport().Show(); Piece(1).Under(Parent::AnswerContainer).Show().Size(150, 150).At(225,
+//     0).TapReport().Sprite(1).Entry(); Group(3);
 //
 // and, when the level is won:
 //
@@ -23,7 +23,8 @@ class LevelsController;
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace staging {
 
@@ -52,6 +53,16 @@ enum class Sequence {
     LevelThirtyTwoB,   // level 26: the ring goes back and loses
 };
 
+// The texts of the game screen a hidden target can lie over.
+enum class Shown {
+    Question,
+    FirstAnswer,
+    SecondAnswer,
+    ThirdAnswer,
+    FourAnswer,
+    Solution,  // the hint's text in the solution pop-up
+};
+
 // What a tap on an answer button does instead of reporting it.
 enum class Tap {
     RestartApplication,
@@ -69,6 +80,14 @@ class PieceSetUp {
     PieceSetUp& Name(const std::string& name);    // the name that OnAnswerClick judges
     PieceSetUp& Size(float width, float height);  // canvas units
     PieceSetUp& At(float x, float y);             // anchored position in the parent's space
+    // The piece lies over a word of a text as the text is drawn, and keeps to it when the font, the
+    // size, the box or the text change: its size and place are the word's box, in whatever parent it
+    // is under. `word` is written as the text prints it (a word, a few words, or the first letters of
+    // one) and is found where it begins a word, the `occurrence`-th time from 0. Under, Size and At
+    // end it.
+    PieceSetUp& OverWord(Shown text, std::string word, int occurrence = 0);
+    // The same over the whole text as drawn, every line of it.
+    PieceSetUp& OverText(Shown text);
     PieceSetUp& Show();
     PieceSetUp& Sprite(std::size_t index);  // entry of the sprite list
     PieceSetUp& NoSprite();
@@ -87,6 +106,7 @@ class PieceSetUp {
   private:
     // The piece, or null when there is none; `word` is remembered as missing then.
     engine::GameObject* Use(const char* word);
+    void ReleaseCover();  // the piece stops following a word
 
     Vocabulary& m_words;
     LevelsController& m_staging;
@@ -116,6 +136,8 @@ class Vocabulary {
     void AnswerImagesWhite();
     void AnswerFontSize(std::size_t answer, float size);
     void DefaultAnswerFontSizes();  // the size the scene gives every caption
+    void AnswerCaptionColour(std::size_t answer, engine::Color color);
+    void DefaultAnswerCaptionColours();  // the colour the scene gives every caption
     void RemoveAnswerListeners(std::size_t first, std::size_t last);
     void AnswerListener(std::size_t answer, Tap tap);
     void TintAnswer(std::size_t answer, engine::Color color);
@@ -152,6 +174,7 @@ class Vocabulary {
     bool BackKeyDown() const;        // the back key went down in this step
 
     engine::GameObject* ParentObject(Parent parent) const;
+    const engine::Text* TextOf(Shown text) const;
 
     // The words that named something that is not there, e.g. "Sprite(63) of piece 1".
     const std::vector<std::string>& missing() const { return m_missing; }

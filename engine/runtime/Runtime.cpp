@@ -12,6 +12,26 @@
 
 namespace engine {
 
+// The scene's measurer (components that place themselves over words: TextCover), with the fonts the
+// layout questions use, opened when first asked. Fonts at sizes not asked for in a while are closed.
+class Runtime::SceneMeasurer final : public text::TextMeasurer {
+  public:
+    explicit SceneMeasurer(Runtime& runtime) : m_runtime(runtime) {}
+    std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override {
+        text::TextMeasurer& fonts = m_runtime.textMeasurer();
+        m_runtime.m_fonts->SetTick(++m_runtime.m_textQueries);
+        m_runtime.m_fonts->CloseUnused(kKeptSizes);
+        return fonts.Metrics(pixels, bold);
+    }
+    int Width(std::string_view utf8, int pixels, bool bold) override {
+        return m_runtime.textMeasurer().Width(utf8, pixels, bold);
+    }
+
+  private:
+    static constexpr std::uint64_t kKeptSizes = 16;  // a shrink-to-fit text tries several
+    Runtime& m_runtime;
+};
+
 Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend)
     : m_options(options), m_backend(std::move(backend)) {
     if (!options.applicationName.empty()) SetApplicationName(options.applicationName);
@@ -46,6 +66,8 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend
     }
     m_scene.SetService<SpriteLibrary>(m_sprites.get());
     m_scene.SetService<AudioDevice>(m_audio.get());
+    m_sceneMeasurer = std::make_unique<SceneMeasurer>(*this);
+    m_scene.SetService<text::TextMeasurer>(m_sceneMeasurer.get());
     InputSystem& inputSystem =
         InstallInput(m_scene);  // physics first: contacts still see a back press in its step
     m_scene.SetService<Input>(&inputSystem.input());

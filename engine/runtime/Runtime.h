@@ -128,6 +128,8 @@ class Runtime {
     std::unique_ptr<OffscreenSurface> m_surface;
     std::unique_ptr<TextFonts> m_fonts;  // for DrawnTextOf; made when first asked
     std::uint64_t m_textQueries = 0;
+    class SceneMeasurer;
+    std::unique_ptr<SceneMeasurer> m_sceneMeasurer;  // the scene's text::TextMeasurer service
 };
 
 }  // namespace engine

@@ -77,6 +77,32 @@ void Reset(DrawItem& item) {
 
 }  // namespace
 
+void FillTextItem(DrawItem& item, const Text& text, const RectTransform& rect, const Affine2D& toWorld,
+                  const CameraView& view, float tint, float alpha, float textScale) {
+    const Placement p =
+        Place(toWorld, rect.LocalRect(), view, view.PixelsPerWorldUnit(), view.display.height);
+    item.kind = DrawKind::Text;
+    item.rect = p.rect;
+    item.rotationDegrees = p.rotationDegrees;
+    item.flipX = p.mirrored;
+    item.color = Tinted(text.color, tint, alpha);
+    item.text.assign(text.text);
+    item.fontPixels = text.fontSize * (text.followsTextSize ? textScale : 1) * p.pixelsPerLocalUnitY;
+    item.bold = text.bold;
+    item.hAlign = text.hAlign;
+    item.vAlign = text.vAlign;
+    item.wrap = text.wrap;
+    item.bestFit = text.bestFit;
+}
+
+float TextScaleOf(const Text& text) {
+    if (!text.followsTextSize) return 1;
+    const Canvas* root = nullptr;
+    for (const GameObject* object = &text.gameObject(); object; object = object->parent())
+        if (const auto* canvas = object->GetComponent<Canvas>()) root = canvas;
+    return root ? root->textScale : 1;
+}
+
 render::DrawList DrawListBuilder::Build(Scene& scene) {
     render::DrawList list;
     Build(scene, list);
@@ -228,26 +254,11 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.fillX = std::clamp(image.fillAmount, 0.0f, 1.0f);
                 break;
             }
-            case Source::Text: {
-                const auto& text = static_cast<const Text&>(*entry.component);
-                const Placement p =
-                    Place(entry.toWorld, static_cast<const RectTransform*>(entry.rect)->LocalRect(), view,
-                          pixelsPerWorldUnit, height);
-                item.kind = DrawKind::Text;
-                item.rect = p.rect;
-                item.rotationDegrees = p.rotationDegrees;
-                item.flipX = p.mirrored;
-                item.color = Tinted(text.color, entry.tint, entry.alpha);
-                item.text.assign(text.text);
-                item.fontPixels =
-                    text.fontSize * (text.followsTextSize ? entry.textScale : 1) * p.pixelsPerLocalUnitY;
-                item.bold = text.bold;
-                item.hAlign = text.hAlign;
-                item.vAlign = text.vAlign;
-                item.wrap = text.wrap;
-                item.bestFit = text.bestFit;
+            case Source::Text:
+                FillTextItem(item, static_cast<const Text&>(*entry.component),
+                             static_cast<const RectTransform&>(*entry.rect), entry.toWorld, view, entry.tint,
+                             entry.alpha, entry.textScale);
                 break;
-            }
             case Source::Sprite: {
                 const auto& sprite = static_cast<const SpriteRenderer&>(*entry.component);
                 const Vec2 size = sprite.LocalSize();

@@ -13,7 +13,21 @@ namespace engine {
 class Button;
 class Component;
 class GameObject;
+class RectTransform;
 class Scene;
+class Text;
+struct CameraView;
+
+// A text widget's draw item as a frame draws it (window pixels, y down), its object placed in the
+// world by `toWorld`: the one place that says how a Text is drawn, for the builder and for whatever
+// must know where its words land (TextCover).
+// `alpha` is the CanvasGroups' above it, `textScale` its root canvas's (TextScaleOf).
+void FillTextItem(render::DrawItem& item, const Text& text, const RectTransform& rect,
+                  const Affine2D& toWorld, const CameraView& view, float tint = 1, float alpha = 1,
+                  float textScale = 1);
+// The size a text is drawn at, as a share of its font size: its root canvas's textScale when it follows
+// the player's text size (Text::followsTextSize), else 1.
+float TextScaleOf(const Text& text);
 
 class DrawListBuilder {
   public:

@@ -9,6 +9,8 @@ bool RectTransform::ContainsWorldPoint(Vec3 world) const {
     // A widget scaled to nothing (say, at the start of a pop-in) covers no point; its inverse would
     // otherwise fall back to a plain shift and make it catch taps at full size.
     if (std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < 1e-12f) return false;
+    // Nor does a rectangle of no size (a hidden target over a word the text does not print).
+    if (!(sizeDelta.x > 0) || !(sizeDelta.y > 0)) return false;
     return LocalRect().Contains(toWorld.Inverse().Apply(world).xy());
 }
 

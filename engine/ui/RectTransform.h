@@ -19,7 +19,7 @@ class RectTransform : public Component {
     }
     // The rectangle in this object's own space, centred on its origin.
     Rect LocalRect() const { return {-sizeDelta.x / 2, -sizeDelta.y / 2, sizeDelta.x, sizeDelta.y}; }
-    // Whether a world point falls inside the (possibly rotated) rectangle.
+    // Whether a world point falls inside the (possibly rotated) rectangle; one of no size holds none.
     bool ContainsWorldPoint(Vec3 world) const;
     // The world-space box around the rectangle's four corners (depth of the object, zero thickness).
     Bounds WorldBounds() const;

@@ -4,8 +4,9 @@ using level_kit::Sprite;
 
 namespace {
 
-// The ball's centre, which is also the hoop's.
-constexpr engine::Vec3 kHoopCentre{0, -1.05f, 0};
+// The ball's start on the near end of the court, and the middle of the hoop's net at the far end.
+constexpr engine::Vec3 kBallStart{-3.4f, -2.3f, 0};
+constexpr engine::Vec3 kInTheNet{0, -0.28f, 0};
 
 }  // namespace
 
@@ -13,7 +14,7 @@ void BuildLevel72(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level72Controller>();
     controller.gameController = &build.gameController;
 
-    // The court fills the scene; whatever a tap finds there but the finished ball loses.
+    // The court and the backboard fill the scene; a tap on them loses.
     {
         engine::GameObject& court = Sprite(build, "Level72ControllerLose",
                                            {.file = "level72_court.svg",
@@ -24,38 +25,36 @@ void BuildLevel72(const level_kit::GroupBuild& build) {
         court.AddComponent<Level72ControllerLose>().level72Controller = &controller;
     }
 
-    // The ball's sizes at the start and at the end, as the scales of two markers: 3.4 world units
-    // across, then 1.46, just inside the hoop's 1.56 opening, so that it seems to fit only once it
-    // has stopped. The way between them is 0.57 x sqrt(2) scale units long: about 1.1 s at 0.75 a
-    // second.
-    engine::GameObject& initSize = level_kit::Marker(build, "initSize", kHoopCentre);
+    // The ball's sizes at its start and at the hoop, as the scales of two markers at those
+    // heights: 2.6 world units across on the near end, 1.1 at the far end, inside the rim's 1.4.
+    engine::GameObject& initSize = level_kit::Marker(build, "initSize", kBallStart);
     initSize.transform().localScale = {1, 1, 1};
-    engine::GameObject& shrinkTowards = level_kit::Marker(build, "shrinkTowards", kHoopCentre);
-    shrinkTowards.transform().localScale = {0.43f, 0.43f, 1};
+    engine::GameObject& shrinkTowards = level_kit::Marker(build, "shrinkTowards", kInTheNet);
+    shrinkTowards.transform().localScale = {0.42f, 0.42f, 1};
 
+    // The ball passes behind the rim's front and the net, drawn over it, as it drops in.
     engine::GameObject& circle1 = Sprite(build, "circle1",
                                          {.file = "level72_ball.svg",
-                                          .at = kHoopCentre,
-                                          .size = {3.4f, 3.4f},
+                                          .at = kBallStart,
+                                          .size = {2.6f, 2.6f},
                                           .order = level_kit::kScenery,
                                           .touch = true});
-    circle1.AddComponent<Level72ControllerWin>().level72Controller = &controller;
-
-    // The hoop is drawn over the ball, its opening empty, so the ball is seen shrinking inside it;
-    // it has no collider of its own.
-    engine::GameObject& circle2 = Sprite(build, "circle2",
-                                         {.file = "level72_hoop.svg",
-                                          .at = kHoopCentre,
-                                          .size = {2.0f, 2.0f},
-                                          .order = level_kit::kOnScenery});
+    // The rim's front and the net: the ball let go with its centre in this box scores.
+    engine::GameObject& circle2 = Sprite(
+        build, "circle2",
+        {.file = "level72_hoop.svg", .at = kInTheNet, .size = {1.8f, 1.2f}, .order = level_kit::kOnScenery});
 
     {
-        engine::GameObject& shrinker = level_kit::Marker(build, "Level72CirclesController", kHoopCentre);
-        auto& circles = shrinker.AddComponent<Level72CirclesController>();
+        engine::GameObject& holder = level_kit::Marker(build, "Level72CirclesController", kInTheNet);
+        auto& circles = holder.AddComponent<Level72CirclesController>();
         circles.circle1 = &circle1;
         circles.circle2 = &circle2;
         circles.shrinkTowards = &shrinkTowards;
         circles.initSize = &initSize;
         controller.circlesController = &circles;
+
+        auto& ball = circle1.AddComponent<Level72ControllerWin>();
+        ball.level72Controller = &controller;
+        ball.circles = &circles;
     }
 }

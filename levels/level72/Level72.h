@@ -1,11 +1,13 @@
 #pragma once
-// Level 72: a ball too big for its hoop shrinks until it fits; only then can it be tapped. The
-// level controller sits on the level group's object; it holds the play flag and reports the outcome.
-// Its child behaviours follow the controller; BuildLevel72.cpp builds the scene.
+// Level 72: a ball too big for its hoop, which only looks small because it is far off. The ball
+// shrinks as it is dragged up the court, away from the player, and fits by the time it reaches the
+// hoop. The level controller sits on the level group's object; it holds the play flag and reports
+// the outcome. Its child behaviours follow the controller; BuildLevel72.cpp builds the scene.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "levels/LevelKit.h"
 #include "levels/protocol/PlayFlag.h"
+#include "levels/protocol/PointerDrag.h"
 
 class GameController;
 class Level72CirclesController;
@@ -21,7 +23,7 @@ class Level72Controller : public engine::Behaviour {
     void stop() { m_play.Stop(*this); }
     void play() { m_play.Play(); }
 
-    // The activation step: play on, the ball back to its start size with its collider off.
+    // The activation step: play on, the ball back at the near end of the court at its full size.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -29,37 +31,27 @@ class Level72Controller : public engine::Behaviour {
     levels::PlayFlag m_play;
 };
 
-// The shrinking ball of level 72. From 2 s after the reset the ball's scale steps towards the
-// target marker's scale at 0.75 per second, along the straight line between the two as vectors;
-// its collider stays off until it gets there, so until then a tap on the ball falls through to the
-// losing court behind it. The mover runs on `shrinking`, not on the play flag. It sits on the
-// object named after it.
+// The ball and the hoop of level 72, and the court's depth between them. The ball's size follows
+// how far up the court it is: its start size (`initSize`'s scale) at `initSize`'s height, the size
+// that fits the hoop (`shrinkTowards`'s scale) from `shrinkTowards`'s height on, in a straight line
+// between. It sits on the object named after it.
 class Level72CirclesController : public engine::Behaviour {
   public:
-    static constexpr float kShrinkDelay = 2;      // seconds from the reset
-    static constexpr float kShrinkSpeed = 0.75f;  // scale units per second
+    engine::GameObject* circle1 = nullptr;        // the ball, dragged by its Level72ControllerWin
+    engine::GameObject* circle2 = nullptr;        // the hoop and its net: the ball let go in it scores
+    engine::GameObject* shrinkTowards = nullptr;  // the hoop's height; its scale is the ball's there
+    engine::GameObject* initSize = nullptr;       // the ball's start; its scale is the ball's there
 
-    engine::GameObject* circle1 = nullptr;        // the ball that shrinks; its box collider takes the win
-    engine::GameObject* circle2 = nullptr;        // the hoop, which nothing here touches
-    engine::GameObject* shrinkTowards = nullptr;  // its scale is the ball's size at the end
-    engine::GameObject* initSize = nullptr;       // its scale is the ball's size at the start
-    bool shrinking = false;
-
-    Level72CirclesController();
-
-    // The ball back to its start size, its collider off, the shrink due again 2 s from now.
+    // The ball back on its start marker, at its start size.
     void reset();
-    // The delayed call "shrinkCircle": the mover starts.
-    void shrinkCircle();
-
-    void Update() override;
-    // Taking the group off ends a shrink, so it never carries over into the next staging.
-    void OnDisable() override;
+    // The ball sized for the height it is at.
+    void SizeForDepth();
+    // The ball's centre is inside the hoop's net.
+    bool InHoop() const;
 };
 
-// The court behind the ball and around the hoop: a tap anywhere on it loses, and so does a tap on
-// the ball while it is still shrinking, which falls through to it. It sits on the object named
-// after it.
+// The court and the hoop's backboard behind the ball: a tap on them loses. It sits on the object
+// named after it.
 class Level72ControllerLose : public engine::Behaviour {
   public:
     Level72Controller* level72Controller = nullptr;
@@ -67,15 +59,19 @@ class Level72ControllerLose : public engine::Behaviour {
     void OnMouseUp() override;
 };
 
-// The ball: tapped once it fits in the hoop, it wins. It sits on `circle1`, whose collider is
-// off, so that it takes no taps, until the shrink is over.
+// The ball: dragged, it shrinks as it goes up the court; let go in the hoop it wins, let go
+// anywhere else it loses (and goes back to its start). It sits on `circle1`.
 class Level72ControllerWin : public engine::Behaviour {
   public:
     Level72Controller* level72Controller = nullptr;
+    Level72CirclesController* circles = nullptr;
+    levels::PointerDrag drag;
 
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
     void OnMouseUp() override;
 };
 
-// Level 72's scene: a play court, a hoop on a pole, and in front of it a big beach ball that
-// shrinks until it fits inside the hoop.
+// Level 72's scene: a play court seen from one end, the hoop on its backboard at the far end, and
+// on the near end a big basketball.
 void BuildLevel72(const level_kit::GroupBuild& build);

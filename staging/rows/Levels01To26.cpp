@@ -5,6 +5,7 @@ namespace level_rows {
 
 using staging::Parent;
 using staging::Sequence;
+using staging::Shown;
 
 namespace {
 
@@ -71,9 +72,14 @@ void SetUp12(Words& w) {
 }
 void CheckOut12(Words& w) { w.Exit(0); }
 
-// A hidden target over the last word of the question; the two mice keep the names they carry.
+// A hidden target over the word "mouse" of the question; the two mice keep the names they carry.
 void SetUp13(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Name("MinusOne").Size(200, 100).At(225, -55).TapReport().Show();
+    w.Piece(0)
+        .Under(Parent::QuestionText)
+        .Name("MinusOne")
+        .OverWord(Shown::Question, "mouse")
+        .TapReport()
+        .Show();
     w.Piece(1).Under(Parent::AnswerContainer).Show().Size(150, 150).At(225, 0).TapReport().Sprite(1).Entry();
     w.Piece(2).Under(Parent::AnswerContainer).Show().Size(250, 250).At(-225, 0).TapReport().Sprite(1).Entry();
 }
@@ -135,14 +141,13 @@ void SetUp19(Words& w) {
 }
 void CheckOut19(Words& w) { w.Exit(0); }
 
-// The question itself is a trap; the full glass wins, the jug is a decoy.
+// The question itself, as drawn, is a trap; the full glass wins, the jug is a decoy.
 void SetUp21(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
         .Show()
-        .Size(450, 150)
-        .At(100, 0)
+        .OverText(Shown::Question)
         .TapReport()
         .NoSprite();
     w.Piece(1)
@@ -173,12 +178,12 @@ void CheckOut21(Words& w) {
     w.Exit(2);
 }
 
+// The words "on the right" of the question's middle line.
 void SetUp22(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(360, 100)
-        .At(145, 0)
+        .OverWord(Shown::Question, "on the right")
         .TapReport()
         .NoSprite()
         .Show();

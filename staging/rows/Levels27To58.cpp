@@ -6,6 +6,7 @@ namespace level_rows {
 
 using staging::Parent;
 using staging::Sequence;
+using staging::Shown;
 using staging::Tap;
 
 namespace {
@@ -63,29 +64,26 @@ void CheckOut35(Words& w) {
     for (std::size_t piece = 0; piece < 4; ++piece) w.Exit(piece);
 }
 
-// Hidden targets on the question: a trap on one word, the winning spots on two others.
+// Hidden targets on the question: a trap on "spider", the winning spots on the two words "fly".
 void SetUp41(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(80, 80)
-        .At(-27, -37)
+        .OverWord(Shown::Question, "spider")
         .NoSprite()
         .TapReport()
         .Show();
     w.Piece(1)
         .Under(Parent::QuestionText)
         .Name("MinusOne")
-        .Size(70, 70)
-        .At(-134, 35)
+        .OverWord(Shown::Question, "fly", 0)
         .NoSprite()
         .TapReport()
         .Show();
     w.Piece(2)
         .Under(Parent::QuestionText)
         .Name("MinusOne")
-        .Size(70, 80)
-        .At(127, 39)
+        .OverWord(Shown::Question, "fly", 1)
         .NoSprite()
         .TapReport()
         .Show();
@@ -105,7 +103,7 @@ void SetUp42(Words& w) {
 void CheckOut42(Words& w) { w.Exit(0); }
 
 // Only the fourth answer is safe: the first two restart the game, the third quits it, and so does
-// a hidden spot on the question.
+// a hidden spot on the word "restart" of the question.
 void SetUp43(Words& w) {
     w.RemoveAnswerListeners(0, 2);
     w.AnswerListener(0, Tap::RestartApplication);
@@ -114,8 +112,7 @@ void SetUp43(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(140, 80)
-        .At(-90, -75)
+        .OverWord(Shown::Question, "restart")
         .NoSprite()
         .TapRestart()
         .Show();
@@ -141,13 +138,12 @@ void CheckOut45(Words& w) {
     w.RotateQuestion({0, 0, 0});
 }
 
-// A hidden spot over the left half of the third answer, where its caption shows the digit 0.
+// A hidden spot over the digit 0 of the third answer's caption.
 void SetUp47(Words& w) {
     w.Piece(0)
         .Under(Parent::AnswerContainer)
         .Name("AnswerZero")
-        .Size(80, 100)
-        .At(-305, -53)
+        .OverWord(Shown::ThirdAnswer, "0")
         .TapReport()
         .Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(130, 250).At(0, 30).Show().Sprite(27).Entry();
@@ -158,12 +154,12 @@ void CheckOut47(Words& w) {
     w.Exit(1);
 }
 
+// The word "worm" of the question.
 void SetUp51(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(80, 80)
-        .At(-150, 40)
+        .OverWord(Shown::Question, "worm")
         .NoSprite()
         .TapReport()
         .Show();
@@ -178,12 +174,12 @@ void SetUp52(Words& w) {
 }
 void CheckOut52(Words& w) { w.Exit(0); }
 
+// The O that begins the question ("Oops!").
 void SetUp53(Words& w) {
     w.Piece(0)
         .Under(Parent::QuestionText)
         .Name("AnswerZero")
-        .Size(80, 80)
-        .At(-270, 40)
+        .OverWord(Shown::Question, "O")
         .NoSprite()
         .TapReport()
         .Show();

@@ -5,6 +5,7 @@ namespace level_rows {
 
 using staging::Parent;
 using staging::Sequence;
+using staging::Shown;
 
 namespace {
 
@@ -135,9 +136,9 @@ void CheckOut68(Words& w) {
     w.Exit(1);
 }
 
-// A hidden target on the hint's own text, in the solution pop-up.
+// A hidden target on the hint's own text as drawn, in the solution pop-up.
 void SetUp69(Words& w) {
-    w.Piece(0).Under(Parent::SolutionText).Name("AnswerZero").Size(600, 350).At(0, 0).TapReport().Show();
+    w.Piece(0).Under(Parent::SolutionText).Name("AnswerZero").OverText(Shown::Solution).TapReport().Show();
     w.Piece(1).Under(Parent::AnswerContainer).Name("69").Show().Size(200, 250).At(0, 30).Sprite(38).Entry();
 }
 void CheckOut69(Words& w) {
@@ -184,11 +185,27 @@ void CheckOut70(Words& w) {
     }
 }
 
-// A kennel over the question and a puppy that jumps 1 to 3 times; the answer in the position of
-// the count wins.
+// A kennel and a puppy in the middle of the answers; the puppy jumps 1 to 3 times, and the answer
+// in the position of the count wins.
 void SetUp74(Words& w) {
-    w.Piece(0).Under(Parent::QuestionText).Show().Size(300, 300).At(0, -10).Sprite(50).NoHits().Entry();
-    w.Piece(1).Under(Parent::QuestionText).Show().Size(50, 50).At(-67, 0).Sprite(49).NoHits().Entry();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("Kennel")
+        .Show()
+        .Size(250, 250)
+        .At(0, 66)
+        .Sprite(50)
+        .NoHits()
+        .Entry();
+    w.Piece(1)
+        .Under(Parent::AnswerContainer)
+        .Name("Puppy")
+        .Show()
+        .Size(150, 150)
+        .At(0, -44)
+        .Sprite(49)
+        .NoHits()
+        .Entry();
     w.Start(Sequence::Woof);
 }
 void CheckOut74(Words& w) {
@@ -197,14 +214,25 @@ void CheckOut74(Words& w) {
     w.StandardAnswerNames();
 }
 
-// A red highlight runs across the answers; the red one wins. The screen starts neutral.
+// A red highlight runs across the answers; the red one wins. The screen starts neutral. A lit bulb
+// (piece 0, which taps pass through) rides on the red answer, so that the colour is not the only
+// sign of it.
 void SetUp75(Words& w) {
     w.Stop(Sequence::LevelSeventyFive);
     w.ResetPieces();
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("RedLight")
+        .Show()
+        .Size(84, 84)
+        .Sprite(38)
+        .NoHits()
+        .Entry();
     w.Start(Sequence::LevelSeventyFive);
 }
 void CheckOut75(Words& w) {
     w.Stop(Sequence::LevelSeventyFive);
+    w.Exit(0);
     w.ResetPieces();
 }
 
@@ -222,7 +250,7 @@ void SetUp78(Words& w) { OnePicture(w, 150, 150, 0, 30, 38); }
 void SetUp79(Words& w) { OnePicture(w, 150, 250, 0, 30, 30); }
 void SetUp80(Words& w) { OnePicture(w, 300, 80, 0, 30, 56); }
 void SetUp81(Words& w) { OnePicture(w, 250, 250, 0, 30, 62); }
-void SetUp82(Words& w) { OnePicture(w, 100, 100, 0, 30, 49); }
+void SetUp82(Words& w) { OnePicture(w, 230, 230, 0, 30, 49); }
 void SetUp83(Words& w) { OnePicture(w, 330, 250, 0, 30, 51); }
 void SetUp84(Words& w) { OnePicture(w, 350, 250, 0, 30, 52); }
 void SetUp85(Words& w) { OnePicture(w, 330, 250, 0, 30, 53); }

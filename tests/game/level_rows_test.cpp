@@ -97,7 +97,10 @@ TEST(LevelSequences, NoSequenceOrDelayedCallActsOnTheLevelAfterTheOneThatStarted
     }
 }
 
+// Each jump is an arc the eye can follow: high in the middle of its time in the air, back on the
+// ground for a pause before the next.
 TEST(LevelSequences, ThePuppyJumpsItsCountThenTheAnswerInThatPlaceWinsAndThePuppyIsBackWhereItWas) {
+    constexpr float kJump = LevelsController::kWoofAirTime + LevelsController::kWoofRest;
     for (int times : {1, 2, 3}) {
         GameHarness h(kOwnCatalogue);
         h.StartGame();
@@ -106,15 +109,23 @@ TEST(LevelSequences, ThePuppyJumpsItsCountThenTheAnswerInThatPlaceWinsAndThePupp
         staging.StopCoroutine("Woof");
         staging.StartCoroutine("Woof", staging.Woof(times));
         const engine::Vec2 start = staging._prefabTransforms[1]->anchoredPosition();
-        h.Run("wait 0.52");
-        EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition().y, start.y - 15)
-            << times;  // first hop down
-        h.Run("wait " + std::to_string(0.2f * static_cast<float>(times) - 0.1f));
-        EXPECT_TRUE(StandardNames(h.game())) << times << " jumps: no answer before the last one";
+        auto height = [&] { return staging._prefabTransforms[1]->anchoredPosition().y - start.y; };
+        h.Run("wait " + std::to_string(LevelsController::kWoofStart - 0.05f));
+        EXPECT_EQ(height(), 0) << times << ": still before the first jump";
+        for (int jump = 0; jump < times; ++jump) {
+            h.Run("wait " + std::to_string(0.05f + LevelsController::kWoofAirTime / 2));  // mid-air
+            EXPECT_GT(height(), 0.8f * LevelsController::kWoofHeight) << times << " jumps, jump " << jump;
+            h.Run("wait " + std::to_string(LevelsController::kWoofAirTime / 2 + 0.05f));  // landed
+            EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition(), start)
+                << times << " jumps, jump " << jump;
+            EXPECT_TRUE(StandardNames(h.game())) << times << " jumps: no answer before the last one ends";
+            h.Run("wait " + std::to_string(LevelsController::kWoofRest - 0.1f));  // before the next
+        }
         h.Run("wait 0.1");
         EXPECT_EQ(h.game().m_answers._answerObjects[static_cast<std::size_t>(times - 1)]->name(),
                   "AnswerZero")
-            << times;
+            << times << " jumps, after " << LevelsController::kWoofStart + kJump * static_cast<float>(times)
+            << " s";
         EXPECT_EQ(AnswersNamed(h.game(), "AnswerZero"), 1);
         EXPECT_EQ(staging._prefabTransforms[1]->anchoredPosition(), start);
     }
@@ -125,19 +136,32 @@ TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) 
     h.StartGame();
     h.Run("goto 75");
     GameController& game = h.game();
-    // The first highlight is shown at once, then every 0.12 s the next one.
+    const engine::Color ink = game.m_answers.restingCaptionColour;
+    const engine::RectTransform& bulb = *h.staging()._prefabTransforms[0];
+    // The first highlight is shown at once, then every 0.12 s the next one; the red answer's caption
+    // is white and the bulb sits on its left end, a sign that is not a colour.
     for (std::size_t step = 0; step < 5; ++step) {
         const std::size_t red = step % 4;
         for (std::size_t n = 0; n < 4; ++n) {
             EXPECT_EQ(game.m_answers._answerObjects[n]->name(), n == red ? "AnswerZero" : "MinusOne") << step;
             EXPECT_EQ(game.m_answers._answerImage[n]->color,
                       n == red ? (engine::Color{1, 0, 0, 1}) : engine::Color::White());
+            EXPECT_EQ(game.m_answers._answerTexts[n]->color, n == red ? engine::Color::White() : ink) << step;
         }
+        const engine::RectTransform& lit = *game.m_answers._answerTransform[red];
+        EXPECT_EQ(bulb.anchoredPosition().y, lit.anchoredPosition().y) << step;
+        EXPECT_LT(bulb.anchoredPosition().x, lit.anchoredPosition().x - lit.sizeDelta.x / 4) << step;
+        EXPECT_GT(bulb.anchoredPosition().x, lit.anchoredPosition().x - lit.sizeDelta.x / 2) << step;
         h.Run("wait 0.12");
     }
+    // A wrong answer, or leaving, takes the white caption off with the red.
+    h.Run("tap AnswerContainer/MinusOne[0]\nexpect sound errorSound");
     h.Run("goto 76");
     EXPECT_TRUE(StandardNames(game));
-    EXPECT_EQ(game.m_answers._answerImage[0]->color, engine::Color::White());
+    for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_EQ(game.m_answers._answerImage[n]->color, engine::Color::White());
+        EXPECT_EQ(game.m_answers._answerTexts[n]->color, ink);
+    }
 }
 
 TEST(LevelRows, TheFirstAnswerOfLevelFiftyFourWinsAfterFourSecondsWhichAWrongAnswerStartsAgain) {
