@@ -46,7 +46,7 @@ snailbrain_web_library(PkgConfig::SDL2 ${_web_deps}/lib/libSDL2.a)
 snailbrain_web_library(PkgConfig::SDL2_IMAGE ${_web_deps}/lib/libSDL2_image.a PkgConfig::SDL2)
 snailbrain_web_library(PkgConfig::SDL2_TTF ${_web_deps}/lib/libSDL2_ttf.a ${_web_deps}/lib/libharfbuzz.a
   ${_web_deps}/lib/libfreetype.a PkgConfig::SDL2)
-snailbrain_web_library(PkgConfig::LIBDEFLATE ${_web_deps}/lib/libdeflate.a)
+snailbrain_web_library(PkgConfig::ZLIB ${_web_deps}/lib/libz.a)
 snailbrain_web_library(PkgConfig::PUGIXML ${_web_deps}/lib/libpugixml.a)
 
 # Programs run under Node (the tests, the console scripts) see the real file system and end with

@@ -9,7 +9,8 @@
 namespace level_kit {
 
 engine::GameObject& Sprite(const GroupBuild& build, std::string name, const SpriteSpec& spec) {
-    engine::GameObject& object = build.scene.CreateObject(std::move(name), &build.group);
+    engine::GameObject& object =
+        build.scene.CreateObject(std::move(name), spec.parent ? spec.parent : &build.group);
     object.transform().localPosition = spec.at;
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     if (auto* library = build.scene.GetService<engine::SpriteLibrary>(); library && spec.file)

@@ -50,6 +50,9 @@ struct SpriteSpec {
     // needs a target a finger can hit.
     bool touch = false;
     engine::Vec2 touchSize{};
+    // Drawn on another object of the scene (`at` then in its space), such as a mark on a piece that
+    // moves with it; the group when null.
+    engine::GameObject* parent = nullptr;
 };
 engine::GameObject& Sprite(const GroupBuild& build, std::string name, const SpriteSpec& spec);
 

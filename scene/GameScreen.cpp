@@ -50,7 +50,8 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
     {
         // Inside the disc; a longer number ("5.5", "?") shrinks to fit it.
         GameObject& digits = Rect(scene, &number, "QuestionNumber", {0, 2}, {58, 44});
-        c.game.m_questionNumber = &AddText(digits, {.text = "1", .size = 40, .bold = true, .bestFit = true});
+        c.game.m_questionNumber =
+            &AddText(digits, {.text = "1", .size = 40, .bold = true, .typeface = kDisplay, .bestFit = true});
     }
     GameObject& bar = Rect(scene, &top, "ProgressBar", {20, 0}, {600, 30});
     auto& progress = bar.AddComponent<MoveProgressBar>();
@@ -71,10 +72,16 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
         progress.m_snail = snail.GetComponent<engine::RectTransform>();
         c.staging.m_snail = &snail;
     }
+    // The lives' pink (the game's own) reads on a dark plate, not on the light sky.
+    AddImage(Rect(scene, &top, "LivesPlate", {532, 0}, {196, 66}),
+             {.sprite = Sprite(scene, "button_wide.svg"), .color = {0.07f, 0.09f, 0.16f, 1}});
     AddImage(Rect(scene, &top, "Heart", {470, 0}, {52, 52}), {.sprite = Sprite(scene, "icon_heart.svg")});
-    c.lives.m_livesText =
-        &Label(scene, &top, "LivesText", {555, 0}, {120, 60},
-               {.text = "999+", .size = 34, .bold = true, .hAlign = engine::render::HAlign::Left});
+    c.lives.m_livesText = &Label(scene, &top, "LivesText", {555, 0}, {120, 60},
+                                 {.text = "999+",
+                                  .size = 34,
+                                  .bold = true,
+                                  .typeface = kDisplay,
+                                  .hAlign = engine::render::HAlign::Left});
     {
         auto& animation = top.AddComponent<engine::Animation>();
         animation.AddClip(AnimationClip(clip_names::kTopMainEntry, 0.4f)
@@ -100,9 +107,14 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
         GameObject& answer = Rect(scene, &answers, AnswerButtons::kNames[i], kAnswerAt[i], {500, 124});
         c.game.m_answers._answerImage[i] = &AddImage(
             answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        c.game.m_answers._answerTexts[i] =
-            &Caption(scene, answer,
-                     {.text = "", .size = 34, .color = kNavy, .bestFit = true, .followsTextSize = true});
+        c.game.m_answers._answerTexts[i] = &Caption(scene, answer,
+                                                    {.text = "",
+                                                     .size = 34,
+                                                     .color = kNavy,
+                                                     .bold = true,
+                                                     .typeface = kDisplay,
+                                                     .bestFit = true,
+                                                     .followsTextSize = true});
         c.game.m_answers._answerButton[i] = &AddButton(answer);
         c.game.m_answers._answerObjects[i] = &answer;
         c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();

@@ -25,12 +25,6 @@ namespace level_select_screen {
 
 namespace {
 
-constexpr Color kNavy{0.13f, 0.17f, 0.29f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kSky{0.36f, 0.66f, 0.92f, 1};
-constexpr Color kCoral{0.97f, 0.45f, 0.40f, 1};
-constexpr Color kYellow{1.0f, 0.80f, 0.25f, 1};
-
 // Ten badges a row, four rows a page: 1 to 40 in red, 41 to 80 and 81 to 95 in green. A badge is 88
 // canvas units, about 50 CSS pixels on a phone held sideways (915 x 412): a finger's size.
 constexpr int kColumns = 10;
@@ -52,7 +46,11 @@ LevelSelect::Badge BuildBadge(Scene& scene, GameObject& page, int levelNumber, V
     AddImage(Rect(scene, &object, "Disc", {0, 0}, {kBadge, kBadge}),
              {.sprite = Sprite(scene, "badge_disc.svg")});
     badge.number = &Label(scene, &object, "Number", {0, 2}, {kBadge * 0.56f, kBadge * 0.42f},
-                          {.text = std::to_string(levelNumber), .size = 34, .bold = true, .bestFit = true});
+                          {.text = std::to_string(levelNumber),
+                           .size = 34,
+                           .bold = true,
+                           .typeface = kDisplay,
+                           .bestFit = true});
     GameObject& lock =
         Rect(scene, &object, "Lock", {kBadge * 0.3f, -kBadge * 0.3f}, {kBadge * 0.4f, kBadge * 0.4f});
     AddImage(lock, {.sprite = Sprite(scene, "icon_lock.svg"), .preserveAspect = true});
@@ -77,9 +75,10 @@ void Build(Scene& scene, GameObject& canvas, const Wiring& w) {
     AddImage(panel, {.sprite = Sprite(scene, "levels_panel.svg"), .catchesHits = true});
     panel.AddComponent<PageSwipe>().m_levelSelect = &select;  // a swipe turns the page
     Label(scene, &panel, "Title", {0, 215}, {600, 60},
-          {.text = "Choose a level", .size = 40, .color = kNavy, .bold = true});
-    select.m_pageText = &Label(scene, &panel, "PageText", {420, 215}, {260, 50},
-                               {.text = "", .size = 26, .color = kNavy, .bestFit = true});
+          {.text = "Choose a level", .size = 40, .color = kNavy, .bold = true, .typeface = kDisplay});
+    select.m_pageText =
+        &Label(scene, &panel, "PageText", {420, 215}, {260, 50},
+               {.text = "", .size = 26, .color = kNavy, .typeface = kDisplay, .bestFit = true});
     {
         engine::Button& back =
             RoundButton(scene, &panel, "BackButton", {-530, 215}, 84, kCoral, "icon_home.svg");
@@ -126,8 +125,13 @@ void BuildMenuControls(Scene& scene, GameObject& menu, GameObject& menuButtons, 
     {
         GameObject& resume = Rect(scene, &menuButtons, "ContinueButton", {225, 40}, {420, 110});
         AddImage(resume, {.sprite = Sprite(scene, "button_wide.svg"), .color = kSky, .catchesHits = true});
-        select.m_continueText = &Caption(
-            scene, resume, {.text = "Continue", .size = 34, .color = kWhite, .bold = true, .bestFit = true});
+        select.m_continueText = &Caption(scene, resume,
+                                         {.text = "Continue",
+                                          .size = 34,
+                                          .color = kNavy,
+                                          .bold = true,
+                                          .typeface = kDisplay,
+                                          .bestFit = true});
         AddButton(resume, [&select] { select.Continue(); });
         PressAnimation(resume, 0.94f);
         select.m_continueButton = &resume;

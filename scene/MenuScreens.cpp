@@ -27,7 +27,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
         AddImage(Rect(scene, &logo, "Mascot", {0, 50}, {300, 214}),
                  {.sprite = Sprite(scene, "mascot.svg"), .preserveAspect = true});
         Label(scene, &logo, "Title", {0, -95}, {700, 90},
-              {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true});
+              {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true, .typeface = kDisplay});
         auto& animation = logo.AddComponent<engine::Animation>();
         animation.AddClip(
             AnimationClip(clip_names::kLogoMainEntry, 0.7f)
@@ -43,7 +43,8 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     GameObject& play = Rect(scene, &buttons, "PlayButton", {0, 40}, {420, 110});
     {
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
-        Caption(scene, play, {.text = "Play", .size = 48, .color = kWhite, .bold = true});
+        Caption(scene, play,
+                {.text = "Play", .size = 48, .color = kNavy, .bold = true, .typeface = kDisplay});
         AddButton(play, [&ui = c.ui, &game = c.game] {
             ui.UIMainMenu(false);
             ui.UIBorders(false);
@@ -137,13 +138,14 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     // The toggles: each a round button over a label that says what the setting is now.
     constexpr float kToggleY = 140, kLabelY = 60, kToggleSize = 110;
     constexpr Vec2 kLabelSize{215, 44};
-    const TextSpec kToggleLabel{.text = "", .size = 26, .bestFit = true};
+    const TextSpec kToggleLabel{.text = "", .size = 26, .typeface = kDisplay, .bestFit = true};
     {
         engine::Button& sound = RoundButton(scene, &panel, "SoundButton", {-330, kToggleY}, kToggleSize, kSky,
                                             "icon_sound_on.svg");
         sound.AddListener([&player = c.sound] { player.OnSoundButtonClick(false); });
         c.sound.m_soundImage = sound.gameObject().Child("Icon")->GetComponent<engine::Image>();
-        Label(scene, &panel, "SoundLabel", {-330, kLabelY}, kLabelSize, {.text = "Sound", .size = 26});
+        Label(scene, &panel, "SoundLabel", {-330, kLabelY}, kLabelSize,
+              {.text = "Sound", .size = 26, .typeface = kDisplay});
     }
     {
         engine::Button& size = RoundButton(scene, &panel, "TextSizeButton", {-110, kToggleY}, kToggleSize,
@@ -176,11 +178,18 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
         reset.AddListener([&misc = c.misc] { misc.ResetCheckpoint(); });
     }
     Label(scene, &panel, "ResetLabel", {70, -195}, {420, 50},
-          {.text = "Start from level 1", .size = 30, .hAlign = engine::render::HAlign::Left});
+          {.text = "Start from level 1",
+           .size = 30,
+           .typeface = kDisplay,
+           .hAlign = engine::render::HAlign::Left});
     {
-        engine::Text& notice =
-            Label(scene, &panel, "ResetNotice", {0, -268}, {800, 44},
-                  {.text = "Done! New games start at level 1.", .size = 28, .color = kGreen, .bold = true});
+        // A darker green than the palette's, to read on the panel.
+        engine::Text& notice = Label(scene, &panel, "ResetNotice", {0, -268}, {800, 44},
+                                     {.text = "Done! New games start at level 1.",
+                                      .size = 28,
+                                      .color = kDarkGreen,
+                                      .bold = true,
+                                      .typeface = kDisplay});
         GameObject& object = notice.gameObject();
         object.AddComponent<DisableThis>();
         auto& animation = object.AddComponent<engine::Animation>();

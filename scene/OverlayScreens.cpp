@@ -60,7 +60,7 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         AddImage(Rect(scene, &over, "Picture", {0, 70}, {360, 260}),
                  {.sprite = Sprite(scene, "gameover.svg")});
         Label(scene, &over, "Title", {0, -110}, {900, 90},
-              {.text = "Game over", .size = 68, .color = kWhite, .bold = true});
+              {.text = "Game over", .size = 68, .color = kWhite, .bold = true, .typeface = kDisplay});
         Label(scene, &over, "Subtitle", {0, -175}, {900, 60},
               {.text = "No lives left... or are there?", .size = 32, .color = kWhite});
         over.AddComponent<DisableThis>();
@@ -83,7 +83,7 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         AddImage(Rect(scene, &victory, "Trophy", {0, 110}, {300, 300}),
                  {.sprite = Sprite(scene, "trophy.svg")});
         Label(scene, &victory, "Title", {0, -85}, {1000, 90},
-              {.text = "You did it!", .size = 68, .color = kYellow, .bold = true});
+              {.text = "You did it!", .size = 68, .color = kYellow, .bold = true, .typeface = kDisplay});
         Label(scene, &victory, "Subtitle", {0, -150}, {1000, 60},
               {.text = "Every level solved. That brain is no snail!", .size = 32, .color = kWhite});
         {
@@ -144,8 +144,10 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
                 LeaveGame(ui, game);
             });
         }
-        Label(scene, &pause.panel, "ResumeLabel", {-130, -120}, {240, 50}, {.text = "Resume", .size = 30});
-        Label(scene, &pause.panel, "HomeLabel", {130, -120}, {240, 50}, {.text = "Menu", .size = 30});
+        Label(scene, &pause.panel, "ResumeLabel", {-130, -120}, {240, 50},
+              {.text = "Resume", .size = 30, .typeface = kDisplay});
+        Label(scene, &pause.panel, "HomeLabel", {130, -120}, {240, 50},
+              {.text = "Menu", .size = 30, .typeface = kDisplay});
     }
     {
         const PopUpParts hint =

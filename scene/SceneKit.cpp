@@ -31,7 +31,7 @@ GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& title) {
     GameObject& panel = Rect(scene, &popUp, "Panel", {0, 0}, {760, 480});
     AddImage(panel, {.sprite = Sprite(scene, "panel.svg"), .catchesHits = true});
     Label(scene, &panel, "Title", {0, 190}, {600, 70},
-          {.text = title, .size = 44, .color = kNavy, .bold = true});
+          {.text = title, .size = 44, .color = kNavy, .bold = true, .typeface = kDisplay});
     return panel;
 }
 
@@ -72,6 +72,7 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     text.fontSize = spec.size;
     text.color = spec.color;
     text.bold = spec.bold;
+    text.typeface = spec.typeface;
     text.hAlign = spec.hAlign;
     text.vAlign = spec.vAlign;
     text.bestFit = spec.bestFit;
@@ -151,7 +152,8 @@ BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const cha
     AddImage(banner, {.sprite = Sprite(scene, sprite)});
     GameObject& text =
         Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
-    AddText(text, {.text = caption, .size = 44 * kBannerScale, .color = kWhite, .bold = true});
+    AddText(text,
+            {.text = caption, .size = 44 * kBannerScale, .color = kNavy, .bold = true, .typeface = kDisplay});
     banner.AddComponent<DisableThis>();
     auto& animation = banner.AddComponent<engine::Animation>();
     BannerClip(animation, clip, length);

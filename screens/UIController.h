@@ -57,6 +57,8 @@ class UIController : public engine::Behaviour {
 
     void DisableButtons();
     void EnableButtons();
+    // Whether the input gate is open: the player can tap buttons.
+    bool ButtonsEnabled() const { return m_eventSystem && m_eventSystem->activeSelf(); }
     void UIStart();
     void UIMainMenu(bool open);
     void UIGame(bool open);

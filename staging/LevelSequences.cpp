@@ -10,7 +10,8 @@
 
 namespace {
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr engine::Color kRed{1, 0, 0, 1};
+// Level 75's red answer: a red deep enough for its white caption to read (4.5:1).
+constexpr engine::Color kDeepRed{0.78f, 0, 0, 1};
 }  // namespace
 
 void LevelsController::StartSequence(staging::Sequence sequence) {
@@ -19,8 +20,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
     switch (sequence) {
         case Sequence::LevelNine:
             return StartCoroutine(name, LevelNine());
-        case Sequence::LevelFiftyFour:
-            return StartCoroutine(name, LevelFiftyFour());
         case Sequence::LevelSixtyTwo:
             return StartCoroutine(name, LevelSixtyTwo());
         case Sequence::LevelSeventyFive:
@@ -54,11 +53,6 @@ engine::Routine LevelsController::LevelNine() {
     co_await engine::NextFrame();
 }
 
-engine::Routine LevelsController::LevelFiftyFour() {
-    co_await engine::Seconds(4);
-    staging::Vocabulary(*this).RenameAnswer(0, "AnswerZero");
-}
-
 engine::Routine LevelsController::LevelSixtyTwo() {
     co_await engine::Seconds(5);
     staging::Vocabulary(*this).Answer(-1);
@@ -76,7 +70,7 @@ engine::Routine LevelsController::LevelSeventyFive() {
         for (std::size_t n = 0; n < AnswerButtons::kSlots; ++n) {
             const bool red = n == highlighted;
             words.RenameAnswer(n, red ? "AnswerZero" : "MinusOne");
-            words.TintAnswer(n, red ? kRed : engine::Color::White());
+            words.TintAnswer(n, red ? kDeepRed : engine::Color::White());
             words.AnswerCaptionColour(n, red ? engine::Color::White() : ink);
         }
         if (const engine::RectTransform* answer =

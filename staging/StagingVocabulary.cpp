@@ -156,15 +156,6 @@ PieceSetUp& PieceSetUp::TapReport() {
     return *this;
 }
 
-PieceSetUp& PieceSetUp::TapRestart() {
-    engine::Button* button = Use("TapRestart") ? m_staging._prefabButtons[m_piece] : nullptr;
-    if (!button) return *this;
-    button->interactable = true;
-    LevelsController* staging = &m_staging;
-    button->AddListener([staging] { staging->RestartApplication(); });
-    return *this;
-}
-
 PieceSetUp& PieceSetUp::Drag() {
     if (!Use("Drag")) return *this;
     SetEnabled(m_staging._prefabDragScrip[m_piece], true);

@@ -44,7 +44,6 @@ enum class Parent {
 // restaging its level ends it.
 enum class Sequence {
     LevelNine,         // a random answer flashes grey and wins
-    LevelFiftyFour,    // the first answer wins after 4 s
     LevelSixtyTwo,     // five quiet seconds win
     LevelSeventyFive,  // a red highlight runs across the answers
     CloseGameOver,     // the fake game over closes
@@ -91,14 +90,13 @@ class PieceSetUp {
     PieceSetUp& Show();
     PieceSetUp& Sprite(std::size_t index);  // entry of the sprite list
     PieceSetUp& NoSprite();
-    PieceSetUp& Entry();       // the piece comes into view
-    PieceSetUp& Idle();        // back to the unseen resting pose
-    PieceSetUp& TapReport();   // a tap reports the piece to OnAnswerClick
-    PieceSetUp& TapRestart();  // a tap restarts the application
-    PieceSetUp& Drag();        // draggable: its drag behaviour and collider on
-    PieceSetUp& Collider();    // its collider only
-    PieceSetUp& NoHits();      // taps pass through it to what lies below
-    PieceSetUp& CatchHits();   // it takes taps over its rectangle again
+    PieceSetUp& Entry();      // the piece comes into view
+    PieceSetUp& Idle();       // back to the unseen resting pose
+    PieceSetUp& TapReport();  // a tap reports the piece to OnAnswerClick
+    PieceSetUp& Drag();       // draggable: its drag behaviour and collider on
+    PieceSetUp& Collider();   // its collider only
+    PieceSetUp& NoHits();     // taps pass through it to what lies below
+    PieceSetUp& CatchHits();  // it takes taps over its rectangle again
     PieceSetUp& Colour(float r, float g, float b);
 
     engine::GameObject* object() const;

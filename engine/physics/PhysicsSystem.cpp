@@ -87,9 +87,15 @@ void PhysicsSystem::AfterFixedUpdate() {
     for (const Collider2D* collider : m_colliders) m_bounds.push_back(collider->bounds());
     m_seen = m_colliders;
 
+    // Only colliders taking part have bounds; the levels not being played keep theirs switched off,
+    // so the pairs are formed among the few that remain.
+    m_present.clear();
+    for (std::size_t i = 0; i < m_colliders.size(); ++i)
+        if (!m_bounds[i].empty) m_present.push_back(i);
     m_touching.clear();
-    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < m_colliders.size(); ++j) {
+    for (std::size_t p = 0; p < m_present.size(); ++p) {
+        for (std::size_t q = p + 1; q < m_present.size(); ++q) {
+            const std::size_t i = m_present[p], j = m_present[q];
             Collider2D* a = m_colliders[i];
             Collider2D* b = m_colliders[j];
             if (!a->isTrigger && !b->isTrigger) continue;

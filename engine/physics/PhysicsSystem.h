@@ -53,8 +53,9 @@ class PhysicsSystem : public SceneSystem {
     std::vector<Collider2D*> m_colliders;  // registration order
     std::vector<Pair> m_contacts;          // pairs touching at the end of the last fixed step
     // Reused every step, so contacts cost no allocation once the scene has settled.
-    std::vector<Bounds> m_bounds;     // of m_seen, as the last fixed step began
-    std::vector<Collider2D*> m_seen;  // m_colliders then
+    std::vector<Bounds> m_bounds;        // of m_seen, as the last fixed step began
+    std::vector<std::size_t> m_present;  // indices of the colliders with bounds in that step
+    std::vector<Collider2D*> m_seen;     // m_colliders then
     std::vector<Pair> m_touching;
     std::vector<Pair> m_entered;
     SortingOrderOf m_sortingOrderOf;

@@ -1,6 +1,7 @@
 #pragma once
 // The draw list of one frame: what the engine wants on screen, in window pixels. Backends draw it;
 // nothing here knows SDL. Two equal lists draw the same picture, so a window may skip redrawing.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,21 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 enum class DrawKind { Solid, Sprite, Text };
+
+// The two typefaces a text is set in: the body face, plain and highly legible, for what is read
+// (questions, notes), and the display face, rounder and friendlier, for titles, buttons and answers.
+enum class Typeface : std::uint8_t { Body, Display };
+
+// One font: a typeface in its regular or bold weight.
+struct FontFace {
+    Typeface typeface = Typeface::Body;
+    bool bold = false;
+
+    static constexpr int kCount = 4;
+    // 0 to kCount - 1: body regular, body bold, display regular, display bold.
+    constexpr int Index() const { return (typeface == Typeface::Display ? 2 : 0) + (bold ? 1 : 0); }
+    bool operator==(const FontFace&) const = default;
+};
 
 // Pixel rectangle in window coordinates, y down (the backend's convention): x, y is the top-left corner.
 struct PixelRect {
@@ -37,6 +53,7 @@ struct DrawItem {
     std::string text;      // UTF-8
     float fontPixels = 0;  // font size in window pixels
     bool bold = false;
+    Typeface typeface = Typeface::Body;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = true;      // wrap lines at the rectangle's width
@@ -45,6 +62,7 @@ struct DrawItem {
     bool clipped = false;
     PixelRect clip;
 
+    FontFace face() const { return {typeface, bold}; }
     bool operator==(const DrawItem&) const = default;
 };
 

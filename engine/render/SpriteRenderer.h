@@ -33,6 +33,7 @@ class WorldText : public Component {
     float fontSize = 0.5f;  // world units
     Color color{0, 0, 0, 1};
     bool bold = false;
+    render::Typeface typeface = render::Typeface::Body;
     int sortingOrder = 0;
     Vec2 size{4, 1};
     render::HAlign hAlign = render::HAlign::Center;

@@ -17,14 +17,14 @@ namespace engine {
 class Runtime::SceneMeasurer final : public text::TextMeasurer {
   public:
     explicit SceneMeasurer(Runtime& runtime) : m_runtime(runtime) {}
-    std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override {
+    std::optional<text::FontMetrics> Metrics(int pixels, render::FontFace face) override {
         text::TextMeasurer& fonts = m_runtime.textMeasurer();
         m_runtime.m_fonts->SetTick(++m_runtime.m_textQueries);
         m_runtime.m_fonts->CloseUnused(kKeptSizes);
-        return fonts.Metrics(pixels, bold);
+        return fonts.Metrics(pixels, face);
     }
-    int Width(std::string_view utf8, int pixels, bool bold) override {
-        return m_runtime.textMeasurer().Width(utf8, pixels, bold);
+    int Width(std::string_view utf8, int pixels, render::FontFace face) override {
+        return m_runtime.textMeasurer().Width(utf8, pixels, face);
     }
 
   private:

@@ -23,10 +23,11 @@ int RoundedPixels(float size, int max) {
 }
 
 // Appends the lines of text[begin, end), a paragraph without '\n'.
-void BreakParagraph(std::string_view text, std::size_t begin, std::size_t end, int pixels, bool bold,
-                    int wrapWidth, TextMeasurer& measurer, std::vector<LineRun>& lines) {
+void BreakParagraph(std::string_view text, std::size_t begin, std::size_t end, int pixels,
+                    render::FontFace face, int wrapWidth, TextMeasurer& measurer,
+                    std::vector<LineRun>& lines) {
     const auto measure = [&](std::size_t from, std::size_t to) {
-        return from < to ? measurer.Width(text.substr(from, to - from), pixels, bold) : 0;
+        return from < to ? measurer.Width(text.substr(from, to - from), pixels, face) : 0;
     };
     if (wrapWidth <= 0) {
         std::size_t last = end;
@@ -98,15 +99,15 @@ bool BrokenText::FitsInside(float width, float height) const {
     return static_cast<float>(WidestLine()) <= width && static_cast<float>(BlockHeight()) <= height;
 }
 
-std::optional<BrokenText> BreakLines(std::string_view text, int pixels, bool bold, int wrapWidth,
+std::optional<BrokenText> BreakLines(std::string_view text, int pixels, render::FontFace face, int wrapWidth,
                                      TextMeasurer& measurer) {
-    const std::optional<FontMetrics> metrics = measurer.Metrics(pixels, bold);
+    const std::optional<FontMetrics> metrics = measurer.Metrics(pixels, face);
     if (!metrics) return std::nullopt;
-    BrokenText broken{.pixels = pixels, .bold = bold, .metrics = *metrics, .lines = {}};
+    BrokenText broken{.pixels = pixels, .face = face, .metrics = *metrics, .lines = {}};
     for (std::size_t begin = 0;;) {
         const std::size_t newline = text.find('\n', begin);
         const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-        BreakParagraph(text, begin, end, pixels, bold, wrapWidth, measurer, broken.lines);
+        BreakParagraph(text, begin, end, pixels, face, wrapWidth, measurer, broken.lines);
         if (newline == std::string_view::npos) break;
         begin = newline + 1;
     }
@@ -121,15 +122,15 @@ std::optional<BrokenText> BreakItem(const DrawItem& item, TextMeasurer& measurer
     const int pixels = FontPixelsOf(item);
     if (item.text.empty() || pixels < 1) return std::nullopt;
     const int wrapWidth = WrapWidthOf(item);
-    std::optional<BrokenText> broken = BreakLines(item.text, pixels, item.bold, wrapWidth, measurer);
+    std::optional<BrokenText> broken = BreakLines(item.text, pixels, item.face(), wrapWidth, measurer);
     if (!item.bestFit || !broken || broken->FitsInside(item.rect.w, item.rect.h)) return broken;
     const int smallest = std::min(pixels, kSmallestFitPixels);
     const int start = std::min(pixels - 1, LargestPossibleFit(*broken, item.rect.w, item.rect.h));
     for (int size = start; size > smallest; --size) {
-        broken = BreakLines(item.text, size, item.bold, wrapWidth, measurer);
+        broken = BreakLines(item.text, size, item.face(), wrapWidth, measurer);
         if (!broken || broken->FitsInside(item.rect.w, item.rect.h)) return broken;
     }
-    return BreakLines(item.text, smallest, item.bold, wrapWidth, measurer);
+    return BreakLines(item.text, smallest, item.face(), wrapWidth, measurer);
 }
 
 PixelRect LineBox(const BrokenText& text, std::size_t index, const DrawItem& item) {
@@ -174,8 +175,8 @@ std::optional<PixelRect> TextLayout::RangeBox(std::size_t begin, std::size_t end
         const std::size_t from = std::max(begin, line.begin), to = std::min(end, line.end);
         if (from >= to) continue;
         const float before = static_cast<float>(
-            from > line.begin ? measurer.Width(all.substr(line.begin, from - line.begin), pixels, bold) : 0);
-        const float width = static_cast<float>(measurer.Width(all.substr(from, to - from), pixels, bold));
+            from > line.begin ? measurer.Width(all.substr(line.begin, from - line.begin), pixels, face) : 0);
+        const float width = static_cast<float>(measurer.Width(all.substr(from, to - from), pixels, face));
         const PixelRect part{line.box.x + before, line.box.y, width, line.box.h};
         if (!box) {
             box = part;
@@ -202,7 +203,7 @@ TextLayout LayOut(const DrawItem& item, TextMeasurer& measurer) {
     const std::optional<BrokenText> broken = BreakItem(item, measurer);
     if (!broken) return layout;
     layout.pixels = broken->pixels;
-    layout.bold = broken->bold;
+    layout.face = broken->face;
     layout.metrics = broken->metrics;
     for (std::size_t i = 0; i < broken->lines.size(); ++i)
         layout.lines.push_back({broken->lines[i].begin, broken->lines[i].end, LineBox(*broken, i, item)});

@@ -31,9 +31,9 @@ class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
     // The font at `pixels`; nothing when it cannot be had (its texts are then not drawn).
-    virtual std::optional<FontMetrics> Metrics(int pixels, bool bold) = 0;
+    virtual std::optional<FontMetrics> Metrics(int pixels, render::FontFace face) = 0;
     // The width in pixels of one line of UTF-8 text at `pixels`, as it is rendered.
-    virtual int Width(std::string_view utf8, int pixels, bool bold) = 0;
+    virtual int Width(std::string_view utf8, int pixels, render::FontFace face) = 0;
 };
 
 // The largest font size a text is rendered at, and the smallest a shrink-to-fit text goes down to.
@@ -52,7 +52,7 @@ struct LineRun {
 // A text broken into lines at one font size: the part of a layout that costs measuring.
 struct BrokenText {
     int pixels = 0;
-    bool bold = false;
+    render::FontFace face;
     FontMetrics metrics;
     std::vector<LineRun> lines;  // at least one
 
@@ -65,7 +65,7 @@ struct BrokenText {
 // Breaks `text` at '\n' and, for a wrapWidth above 0, at spaces so that every line fits that width. A
 // word wider than the width stays whole on a line of its own and overflows. Nothing when the font
 // cannot be had.
-std::optional<BrokenText> BreakLines(std::string_view text, int pixels, bool bold, int wrapWidth,
+std::optional<BrokenText> BreakLines(std::string_view text, int pixels, render::FontFace face, int wrapWidth,
                                      TextMeasurer& measurer);
 
 // A draw item's font size in whole pixels (0: nothing to draw) and its wrap width (0: no wrapping).
@@ -93,7 +93,7 @@ struct TextLayout {
     };
     std::string text;
     int pixels = 0;  // the size it is set at (after shrinking to fit)
-    bool bold = false;
+    render::FontFace face;
     FontMetrics metrics;
     std::vector<Line> lines;  // empty when nothing is drawn
 

@@ -89,6 +89,7 @@ void FillTextItem(DrawItem& item, const Text& text, const RectTransform& rect, c
     item.text.assign(text.text);
     item.fontPixels = text.fontSize * (text.followsTextSize ? textScale : 1) * p.pixelsPerLocalUnitY;
     item.bold = text.bold;
+    item.typeface = text.typeface;
     item.hAlign = text.hAlign;
     item.vAlign = text.vAlign;
     item.wrap = text.wrap;
@@ -285,6 +286,7 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.text.assign(text.text);
                 item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
                 item.bold = text.bold;
+                item.typeface = text.typeface;
                 item.hAlign = text.hAlign;
                 break;
             }

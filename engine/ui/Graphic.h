@@ -30,6 +30,7 @@ class Text : public Graphic {
     std::string text;
     float fontSize = 36;  // canvas units
     bool bold = false;
+    render::Typeface typeface = render::Typeface::Body;
     render::HAlign hAlign = render::HAlign::Center;
     render::VAlign vAlign = render::VAlign::Middle;
     bool wrap = true;

@@ -34,16 +34,11 @@ void BuildLevel46(const level_kit::GroupBuild& build) {
     const struct {
         float x;
         int id;
-        const char* file;
-    } row[] = {
-        {-3.2f, 1, "level46_butterfly.svg"},
-        {0.0f, 2, "level46_butterfly_hearts.svg"},
-        {3.2f, 3, "level46_butterfly.svg"},
-    };
+    } row[] = {{-3.2f, 1}, {0.0f, 2}, {3.2f, 3}};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& butterflyRef = level_kit::Marker(build, "butterflyRef", {row[i].x, -2.7f, 0});
         engine::GameObject& butterfly = Sprite(build, "butterflies" + std::to_string(i),
-                                               {.file = row[i].file,
+                                               {.file = "level46_butterfly.svg",
                                                 .at = butterflyRef.transform().localPosition,
                                                 .size = {1.3f, 1.1f},
                                                 .order = level_kit::kOnScenery,
@@ -56,6 +51,14 @@ void BuildLevel46(const level_kit::GroupBuild& build) {
         flier.butterflyRef = &butterflyRef;
         flier.id = row[i].id;
         flier.speed = kRise;
+        if (row[i].id == Level46ButterflyController::kWinningId) {
+            // Its hearts lie over the dots of its wings until the swaps begin.
+            flier.hearts = &Sprite(build, "hearts",
+                                   {.file = "level46_hearts.svg",
+                                    .size = {1.3f, 1.1f},
+                                    .order = level_kit::kCarried,
+                                    .parent = &butterfly});
+        }
         controller.butterfliesController->butterflies.push_back(&butterfly);
     }
 }

@@ -6,11 +6,34 @@ using level_kit::Sprite;
 
 namespace {
 
-constexpr float kHedge = 0.35f;  // thickness; lanes are about 2.6 wide, gaps 1.35 for a 0.75 key
-
+// A maze of nine by three cells (1.6 x 1.49 units) on the lawn, from the entrance at the bottom left
+// to the chest at the top right, with six dead ends. Hedges are 0.3 thick, so the lanes are 1.2 wide
+// for a key that touches 0.65 of them. `level49_lawn.svg` draws these hedges where they stand here,
+// and the gravel of every open passage between them.
 struct Hedge {
     engine::Vec3 at;
     engine::Vec2 size;
+};
+
+constexpr Hedge kHedges[] = {
+    // the outer ring: top, bottom, left, right
+    {{0.00f, 0.88f, 0}, {14.70f, 0.30f}},
+    {{0.00f, -3.58f, 0}, {14.70f, 0.30f}},
+    {{-7.20f, -1.35f, 0}, {0.30f, 4.76f}},
+    {{7.20f, -1.35f, 0}, {0.30f, 4.76f}},
+    // inside, left to right: the long one over the entrance lane first
+    {{-4.80f, -2.09f, 0}, {5.10f, 0.30f}},
+    {{-5.60f, 0.14f, 0}, {0.30f, 1.79f}},
+    {{-3.20f, -0.61f, 0}, {1.90f, 0.30f}},
+    {{-2.40f, -1.35f, 0}, {0.30f, 1.79f}},
+    {{-0.80f, -2.09f, 0}, {0.30f, 3.27f}},
+    {{0.00f, -2.09f, 0}, {1.90f, 0.30f}},
+    {{0.80f, 0.14f, 0}, {0.30f, 1.79f}},
+    {{1.60f, -0.61f, 0}, {1.90f, 0.30f}},
+    {{2.40f, -1.35f, 0}, {0.30f, 1.79f}},
+    {{3.20f, -2.09f, 0}, {1.90f, 0.30f}},
+    {{4.00f, -1.35f, 0}, {0.30f, 1.79f}},
+    {{5.60f, -2.09f, 0}, {0.30f, 3.27f}},
 };
 
 }  // namespace
@@ -21,19 +44,19 @@ void BuildLevel49(const level_kit::GroupBuild& build) {
 
     Sprite(build, "Lawn",
            {.file = "level49_lawn.svg",
-            .at = {0, -1.3f, 0},
-            .size = {14.95f, 4.95f},
+            .at = {0, -1.35f, 0},
+            .size = {15.4f, 4.9f},
             .order = level_kit::kBackdrop});
 
-    engine::GameObject& keyRef = level_kit::Marker(build, "keyRef", {-6.0f, -2.8f, 0});
+    engine::GameObject& keyRef = level_kit::Marker(build, "keyRef", {-6.4f, -2.84f, 0});
 
     engine::GameObject& key = Sprite(build, "Key",
                                      {.file = "level49_key.svg",
                                       .at = keyRef.transform().localPosition,
-                                      .size = {0.9f, 0.9f},
+                                      .size = {0.85f, 0.85f},
                                       .order = level_kit::kCarried,
                                       .touch = true,
-                                      .touchSize = {0.75f, 0.75f}});
+                                      .touchSize = {0.65f, 0.65f}});
     key.AddComponent<engine::Rigidbody2D>();
     {
         auto& drag = key.AddComponent<Level49KeyController>();
@@ -46,29 +69,18 @@ void BuildLevel49(const level_kit::GroupBuild& build) {
     {
         engine::GameObject& chest = Sprite(build, "Level49HoleController",
                                            {.file = "level49_chest.svg",
-                                            .at = {5.9f, -0.15f, 0},
-                                            .size = {1.5f, 1.3f},
+                                            .at = {6.4f, 0.14f, 0},
+                                            .size = {1.3f, 1.13f},
                                             .touch = true,
                                             .touchSize = {0.9f, 0.9f}});
         chest.GetComponent<engine::BoxCollider2D>()->isTrigger = true;
         chest.AddComponent<Level49HoleController>().level49Controller = &controller;
     }
 
-    // The outer hedges, then the four that stand in from the bottom and the top in turn.
-    const Hedge hedges[] = {
-        {{0, 1.0f, 0}, {14.95f, kHedge}},       {{0, -3.6f, 0}, {14.95f, kHedge}},
-        {{-7.3f, -1.3f, 0}, {kHedge, 4.95f}},   {{7.3f, -1.3f, 0}, {kHedge, 4.95f}},
-        {{-4.5f, -1.975f, 0}, {kHedge, 2.95f}}, {{-1.5f, -0.625f, 0}, {kHedge, 2.95f}},
-        {{1.5f, -1.975f, 0}, {kHedge, 2.95f}},  {{4.5f, -0.625f, 0}, {kHedge, 2.95f}},
-    };
-    for (const Hedge& hedge : hedges) {
-        const bool across = hedge.size.x > hedge.size.y;
+    // The hedges are drawn on the lawn; each one's trigger lies over its picture.
+    for (const Hedge& hedge : kHedges) {
         engine::GameObject& wall =
-            Sprite(build, "Level49WallController",
-                   {.file = across ? "level49_hedge_across.svg" : "level49_hedge_up.svg",
-                    .at = hedge.at,
-                    .size = hedge.size,
-                    .touch = true});
+            Sprite(build, "Level49WallController", {.at = hedge.at, .size = hedge.size, .touch = true});
         wall.GetComponent<engine::BoxCollider2D>()->isTrigger = true;
         auto& stop = wall.AddComponent<Level49WallController>();
         stop.level49Controller = &controller;

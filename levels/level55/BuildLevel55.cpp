@@ -12,25 +12,38 @@ void BuildLevel55(const level_kit::GroupBuild& build) {
             .at = {0, -1.35f, 0},
             .size = {15.4f, 4.9f},
             .order = level_kit::kBackdrop});
-    Sprite(build, "Kennel", {.file = "level55_kennel.svg", .at = {3.9f, -1.8f, 0}, .size = {2.6f, 2.6f}});
-
-    // The dog stands on the path; it is home when its nose is at the kennel's door.
+    // The dog lies at the start of the path and will not walk.
     engine::GameObject& dogRef = level_kit::Marker(build, "dogRef", {-5.6f, -2.12f, 0});
-    engine::GameObject& dogRefFinal = level_kit::Marker(build, "dogRefFinal", {2.7f, -2.12f, 0});
-
     {
         engine::GameObject& dog = Sprite(build, "dog",
                                          {.file = "level55_dog.svg",
                                           .at = dogRef.transform().localPosition,
                                           .size = {2.4f, 2.0f},
-                                          .order = level_kit::kCarried,
+                                          .order = level_kit::kOnScenery,
                                           .touch = true});
-        auto& drag = dog.AddComponent<Level55DogController>();
-        drag.level55Controller = &controller;
-        drag.dog = &dog;
-        drag.dogRef = &dogRef;
-        drag.dogRefFinal = &dogRefFinal;
-        controller.dogController = &drag;
+        auto& lazy = dog.AddComponent<Level55DogController>();
+        lazy.level55Controller = &controller;
+        lazy.dog = &dog;
+        lazy.dogRef = &dogRef;
+        controller.dogController = &lazy;
+    }
+
+    // The kennel stands at the far end; it is home when its door is over the dog.
+    engine::GameObject& kennelRef = level_kit::Marker(build, "kennelRef", {3.9f, -1.8f, 0});
+    engine::GameObject& kennelRefFinal = level_kit::Marker(build, "kennelRefFinal", {-4.6f, -1.8f, 0});
+    {
+        engine::GameObject& kennel = Sprite(build, "Kennel",
+                                            {.file = "level55_kennel.svg",
+                                             .at = kennelRef.transform().localPosition,
+                                             .size = {2.6f, 2.6f},
+                                             .order = level_kit::kCarried,
+                                             .touch = true});
+        auto& slide = kennel.AddComponent<Level55KennelController>();
+        slide.level55Controller = &controller;
+        slide.kennel = &kennel;
+        slide.kennelRef = &kennelRef;
+        slide.kennelRefFinal = &kennelRefFinal;
+        controller.kennelController = &slide;
     }
 
     levels::Bomb& bombController = level_kit::Bomb(

@@ -1,9 +1,25 @@
 #include "levels/level65/Level65.h"
 
 #include "engine/core/Scene.h"
+#include "flow/GameController.h"
+#include "screens/UIController.h"
 
 void Level65Controller::OnEnable() {
-    m_play.Activate([this] { bombController->reset(); }, [this] { buttonController->reset(); });
+    m_armed = false;
+    m_play.Activate(
+        [this] {
+            bombController->reset();  // shows 1
+            bombController->stop();   // and waits for the player
+        },
+        [this] { buttonController->reset(); });
+}
+
+void Level65Controller::Update() {
+    if (m_armed || !canPlay()) return;
+    const UIController* screens = gameController->m_uiController;
+    if (screens && !screens->ButtonsEnabled()) return;
+    m_armed = true;
+    bombController->reset();
 }
 
 // Deactivate calls off the delayed calls of every behaviour of the group, the bomb's "lose" among them.

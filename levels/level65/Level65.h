@@ -1,6 +1,7 @@
 #pragma once
-// Level 65: a bomb showing 1 goes off a second after the level starts; tap its fuse to pinch it out,
-// or find the small button that lands somewhere new on every try. The level controller sits on the
+// Level 65: a bomb showing 1 goes off a second after the player can first touch the level (the input
+// gate open once the level has arrived or the lost-life banner has gone); tap its fuse to pinch it
+// out, or find the small button that lands somewhere new on every try. The level controller sits on the
 // level group's object; it holds the play flag and reports the outcome.
 // Its child behaviours follow the controller; BuildLevel65.cpp builds the scene.
 #include "engine/core/Behaviour.h"
@@ -25,14 +26,18 @@ class Level65Controller : public engine::Behaviour {
     void stop() { m_play.Stop(*this); }
     void play() { m_play.Play(); }
 
-    // The activation step: play on, the bomb armed for one second, the button at a new place.
+    // The activation step: play on, the bomb showing 1 but not yet armed, the button at a new place.
     void OnEnable() override;
+    // The bomb's second starts in the first frame in which the player can touch the level, so the
+    // entry of the level or the lost-life banner never eats into it.
+    void Update() override;
     // Play off and the bomb called off: it never goes off for a level that has been left, won or
     // covered by a pop-up (closing the pop-up arms it afresh).
     void OnDisable() override;
 
   private:
     levels::PlayFlag m_play;
+    bool m_armed = false;
 };
 
 // The small red button: each reset puts it somewhere new in the area the two corner markers span; a

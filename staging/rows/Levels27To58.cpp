@@ -64,37 +64,50 @@ void CheckOut35(Words& w) {
     for (std::size_t piece = 0; piece < 4; ++piece) w.Exit(piece);
 }
 
-// Hidden targets on the question: a trap on "spider", the winning spots on the two words "fly".
+// Four look-alike bugs on a web, in the frame every scene uses: one fly (six legs and wings) wins,
+// the three spiders are traps.
 void SetUp41(Words& w) {
     w.Piece(0)
-        .Under(Parent::QuestionText)
-        .Name("AnswerZero")
-        .OverWord(Shown::Question, "spider")
-        .NoSprite()
-        .TapReport()
-        .Show();
+        .Under(Parent::AnswerContainer)
+        .Name("Web")
+        .Size(1109, 353)
+        .At(0, 13)
+        .Show()
+        .Sprite(63)
+        .NoHits()
+        .Entry();
     w.Piece(1)
-        .Under(Parent::QuestionText)
+        .Under(Parent::AnswerContainer)
         .Name("MinusOne")
-        .OverWord(Shown::Question, "fly", 0)
-        .NoSprite()
+        .Size(130, 120)
+        .At(140, -60)
+        .Show()
         .TapReport()
-        .Show();
-    w.Piece(2)
-        .Under(Parent::QuestionText)
-        .Name("MinusOne")
-        .OverWord(Shown::Question, "fly", 1)
-        .NoSprite()
-        .TapReport()
-        .Show();
+        .Sprite(64)
+        .Entry();
+    const struct {
+        std::size_t piece;
+        float x, y;
+    } spiders[] = {{2, -360, 40}, {3, -90, 110}, {4, 380, 60}};
+    for (const auto& spider : spiders) {
+        w.Piece(spider.piece)
+            .Under(Parent::AnswerContainer)
+            .Name("AnswerZero")
+            .Size(130, 120)
+            .At(spider.x, spider.y)
+            .Show()
+            .TapReport()
+            .Sprite(65)
+            .Entry();
+    }
 }
 void CheckOut41(Words& w) {
-    w.ButtonOff(0);
-    w.Hide(0);
-    w.ButtonOff(2);
-    w.Hide(2);
-    w.ButtonOff(1);
-    w.Hide(1);
+    w.Exit(0);
+    w.Piece(0).CatchHits();
+    for (std::size_t piece = 1; piece < 5; ++piece) {
+        w.ButtonOff(piece);
+        w.Exit(piece);
+    }
 }
 
 void SetUp42(Words& w) {
@@ -102,27 +115,27 @@ void SetUp42(Words& w) {
 }
 void CheckOut42(Words& w) { w.Exit(0); }
 
-// Only the fourth answer is safe: the first two restart the game, the third quits it, and so does
-// a hidden spot on the word "restart" of the question.
+// Every answer does what it says: the first restarts the game, the third quits it, the other two
+// are plain wrong answers. The safe one is the picture of a safe.
 void SetUp43(Words& w) {
-    w.RemoveAnswerListeners(0, 2);
+    w.RemoveAnswerListeners(0, 0);
+    w.RemoveAnswerListeners(2, 2);
     w.AnswerListener(0, Tap::RestartApplication);
-    w.AnswerListener(1, Tap::RestartApplication);
     w.AnswerListener(2, Tap::QuitApplication);
     w.Piece(0)
-        .Under(Parent::QuestionText)
+        .Under(Parent::AnswerContainer)
         .Name("AnswerZero")
-        .OverWord(Shown::Question, "restart")
-        .NoSprite()
-        .TapRestart()
-        .Show();
-    w.Piece(1).Under(Parent::AnswerContainer).Size(200, 250).At(0, 20).Show().Sprite(26).Entry();
+        .Size(200, 220)
+        .At(0, 30)
+        .Show()
+        .TapReport()
+        .Sprite(26)
+        .Entry();
 }
 void CheckOut43(Words& w) {
     w.ButtonOff(0);
-    w.Hide(0);
+    w.Exit(0);
     w.StandardAnswerListeners(0, 2);
-    w.Exit(1);
 }
 
 // The level number reads "?" while the level is on screen.
@@ -191,16 +204,21 @@ void CheckOut53(Words& w) {
     w.Exit(1);
 }
 
-// The first answer becomes the winning one after 4 s.
+// The hourglass has run out; turning it over, a tap on it, wins.
 void SetUp54(Words& w) {
-    w.Stop(Sequence::LevelFiftyFour);
-    w.Piece(0).Under(Parent::AnswerContainer).Size(150, 250).At(0, 30).Show().Sprite(30).Entry();
-    w.RenameAnswer(0, AnswerButtons::kNames[0]);
-    w.Start(Sequence::LevelFiftyFour);
+    w.Piece(0)
+        .Under(Parent::AnswerContainer)
+        .Name("AnswerZero")
+        .Size(150, 250)
+        .At(0, 30)
+        .Show()
+        .TapReport()
+        .Sprite(66)
+        .Entry();
 }
 void CheckOut54(Words& w) {
+    w.ButtonOff(0);
     w.Exit(0);
-    w.RenameAnswer(0, AnswerButtons::kNames[0]);
 }
 
 // Every answer opens the fake game over.

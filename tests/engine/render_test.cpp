@@ -296,7 +296,8 @@ TEST_F(RenderTest, MisusedItemsAreSkippedAndTheRestDrawn) {
 }
 
 TEST_F(RenderTest, AMissingFontIsReportedOnceAndItsTextsSkipped) {
-    const engine::sdl::FontFiles fonts{assetsDir / "fonts/none.ttf", engine::sdl::FontFiles::Shipped().bold};
+    engine::sdl::FontFiles fonts = engine::sdl::FontFiles::Shipped();
+    fonts.regular = assetsDir / "fonts/none.ttf";
     HeadlessSurface surface(64, 48, assetsDir, fonts);
     const DrawList list =
         ListOf({TextItem("Hi", {0, 0, 64, 24}, 16, kGreen), TextItem("Hey", {0, 0, 64, 24}, 20, kGreen),
@@ -399,6 +400,8 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
         {"right and bottom", [](DrawItem& i) { i.hAlign = HAlign::Right, i.vAlign = VAlign::Bottom; }},
         {"shrunk to fit", [](DrawItem& i) { i.fontPixels = 60, i.bestFit = true; }},
         {"turned half a turn", [](DrawItem& i) { i.rotationDegrees = 180; }},
+        {"in the display face",
+         [](DrawItem& i) { i.typeface = engine::render::Typeface::Display, i.bold = true; }},
     };
     engine::sdl::SdlFonts fonts(engine::sdl::FontFiles::Shipped(), nullptr);
     for (const Case& c : cases) {
@@ -410,8 +413,8 @@ TEST_F(RenderTest, EveryLineIsDrawnWhereItsLayoutPutsIt) {
         int inked = 0;
         for (const auto& line : layout.lines) {
             const std::string words = layout.text.substr(line.begin, line.end - line.begin);
-            SDL_Surface* rendered =
-                TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, false), words.c_str(), {255, 255, 255, 255});
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(fonts.Font(layout.pixels, layout.face),
+                                                           words.c_str(), {255, 255, 255, 255});
             ASSERT_NE(rendered, nullptr);
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(rendered);
@@ -591,20 +594,30 @@ TEST_F(RenderTest, SavedPngHoldsThePicture) {
     EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
 }
 
-// Every pixel comes back exactly as drawn, see-through and half-covered ones too, in a picture whose
-// width is not a multiple of anything convenient.
+// Every pixel comes back exactly as drawn: see-through and half-covered ones, a width that is not a
+// multiple of anything convenient, and pictures large enough to be deflated in several bands at once,
+// opaque (written as RGB) and not.
 TEST_F(RenderTest, SavedPngHoldsEveryPixelExactly) {
-    HeadlessSurface surface(67, 41, assetsDir);
-    surface.Draw(ListOf({SolidItem({0, 0, 67, 41}, {0.2f, 0.4f, 0.6f, 0.3f}), SolidItem({5, 3, 30, 20}, kRed),
-                         SolidItem({20, 10, 40, 25}, {0.1f, 0.9f, 0.5f, 0.55f}),
-                         TextItem("Snail", {0, 0, 67, 41}, 20, {1, 1, 1, 0.8f})},
-                        67, 41));
-    const fs::path png = assetsDir / "exact.png";
-    std::string error;
-    ASSERT_TRUE(surface.SavePng(png, &error)) << error;
-    const std::optional<double> differing = surface.DifferenceFromPng(png, 0, &error);
-    ASSERT_TRUE(differing) << error;
-    EXPECT_EQ(*differing, 0.0);
+    struct Case {
+        int width, height;
+        float backgroundAlpha;
+    };
+    for (const Case c : {Case{67, 41, 0.3f}, Case{1280, 720, 1.0f}, Case{701, 413, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " alpha " << c.backgroundAlpha);
+        const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+        HeadlessSurface surface(c.width, c.height, assetsDir);
+        surface.Draw(ListOf({SolidItem({0, 0, w, h}, {0.2f, 0.4f, 0.6f, c.backgroundAlpha}),
+                             SolidItem({5, 3, w * 0.45f, h * 0.5f}, kRed),
+                             SolidItem({w * 0.3f, h * 0.25f, w * 0.6f, h * 0.6f}, {0.1f, 0.9f, 0.5f, 0.55f}),
+                             TextItem("Snail", {0, 0, w, h}, 20, {1, 1, 1, 0.8f})},
+                            c.width, c.height));
+        const fs::path png = assetsDir / "exact.png";
+        std::string error;
+        ASSERT_TRUE(surface.SavePng(png, &error)) << error;
+        const std::optional<double> differing = surface.DifferenceFromPng(png, 0, &error);
+        ASSERT_TRUE(differing) << error;
+        EXPECT_EQ(*differing, 0.0);
+    }
 }
 
 // A picture that cannot be written whole is a failure with its reason, and leaves no cut-short file.

@@ -28,11 +28,11 @@ namespace text = engine::text;
 
 class FakeFont : public text::TextMeasurer {
   public:
-    std::optional<text::FontMetrics> Metrics(int pixels, bool) override {
+    std::optional<text::FontMetrics> Metrics(int pixels, engine::render::FontFace) override {
         const int height = pixels + pixels / 5;
         return text::FontMetrics{.height = height, .lineSkip = height, .ascent = pixels, .descent = 0};
     }
-    int Width(std::string_view utf8, int pixels, bool) override {
+    int Width(std::string_view utf8, int pixels, engine::render::FontFace) override {
         return static_cast<int>(utf8.size()) * pixels / 2;
     }
 };

@@ -22,13 +22,13 @@ namespace text = engine::text;
 class FakeFont : public text::TextMeasurer {
   public:
     bool missing = false;
-    std::optional<text::FontMetrics> Metrics(int pixels, bool) override {
+    std::optional<text::FontMetrics> Metrics(int pixels, engine::render::FontFace) override {
         if (missing) return std::nullopt;
         const int height = pixels + pixels / 5;
         return text::FontMetrics{
             .height = height, .lineSkip = height + 2, .ascent = pixels, .descent = -pixels / 5};
     }
-    int Width(std::string_view utf8, int pixels, bool) override {
+    int Width(std::string_view utf8, int pixels, engine::render::FontFace) override {
         return static_cast<int>(utf8.size()) * pixels / 2;
     }
 };
@@ -76,7 +76,7 @@ TEST(TextLayout, BreaksLinesAtNewlinesAndAtSpacesToFitTheWrapWidth) {
     FakeFont font;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at " << c.wrapWidth);
-        const std::optional<text::BrokenText> broken = text::BreakLines(c.text, 20, false, c.wrapWidth, font);
+        const std::optional<text::BrokenText> broken = text::BreakLines(c.text, 20, {}, c.wrapWidth, font);
         ASSERT_TRUE(broken);
         EXPECT_EQ(LinesOf(c.text, *broken), c.lines);
         for (const text::LineRun& line : broken->lines)
@@ -90,9 +90,9 @@ TEST(TextLayout, AHugeTextBreaksWithMeasuringInProportionToItsLength) {
     class CountingFont : public FakeFont {
       public:
         std::size_t bytesMeasured = 0;
-        int Width(std::string_view utf8, int pixels, bool bold) override {
+        int Width(std::string_view utf8, int pixels, engine::render::FontFace face) override {
             bytesMeasured += utf8.size();
-            return FakeFont::Width(utf8, pixels, bold);
+            return FakeFont::Width(utf8, pixels, face);
         }
     };
     struct Case {
@@ -109,7 +109,7 @@ TEST(TextLayout, AHugeTextBreaksWithMeasuringInProportionToItsLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CountingFont font;
-        const std::optional<text::BrokenText> broken = text::BreakLines(c.text, 20, false, 600, font);
+        const std::optional<text::BrokenText> broken = text::BreakLines(c.text, 20, {}, 600, font);
         ASSERT_TRUE(broken);
         EXPECT_FALSE(broken->lines.empty());
         EXPECT_LE(font.bytesMeasured, 16 * c.text.size());
@@ -232,7 +232,7 @@ TEST(ShrinkToFit, TakesTheLargestWholePixelSizeAtWhichEveryLineLiesInside) {
         EXPECT_TRUE(fitted->FitsInside(c.rect.w, c.rect.h)) << fitted->pixels;
         for (int larger = fitted->pixels + 1; larger <= static_cast<int>(c.pixels); ++larger) {
             const std::optional<text::BrokenText> tried =
-                text::BreakLines(c.text, larger, false, text::WrapWidthOf(item), font);
+                text::BreakLines(c.text, larger, {}, text::WrapWidthOf(item), font);
             EXPECT_FALSE(tried->FitsInside(c.rect.w, c.rect.h))
                 << larger << " fits too, above " << fitted->pixels;
         }

@@ -1,6 +1,7 @@
 // The four bomb levels on the real game. The countdown bombs of levels 48, 55 and 59 read 15 down to
 // 1 once a second while play is on and lose at 0; a loss restarts the count; a pop-up, a win or
-// leaving the level calls the bomb off. Level 65's bomb goes off a second after each staging.
+// leaving the level calls the bomb off. Level 65's bomb goes off a second after the player can
+// first touch each staging.
 // Each level's own task is tested below the shared cases.
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST_F(BombLevelTest, APopUpCallsTheBombOffAndClosingItArmsTheBombAfresh) {
         h.Run("tap PauseHomeButton\nwait 0.3");
         EXPECT_FALSE(Bomb(level).IsInvoking());
         h.Run("wait 20\nexpect LostLife inactive\nexpect round " + std::to_string(level.number - 1));
-        h.Run("tap ResumeButton\nwait 0.1");
+        h.Run("tap ResumeButton\nwait 0.4");
         EXPECT_TRUE(Bomb(level).IsInvoking());
         EXPECT_EQ(Shown(level), level.armed);
         h.Run("goto 70\nwait 0.3");  // left for another level
@@ -126,7 +127,7 @@ TEST_F(BombLevelTest, AfterAWinOrAfterLeavingTheLevelTheBombHasNothingPending) {
         {48, "Level48BombController",
          "tap toes0\ntap toes1\ntap toes2\ntap toes3\ntap toes4\ntap toes5\ntap toes6\ntap toes7\ntap "
          "toes8\ntap toes9"},
-        {55, "Level55BombController", "drag dog to Kennel"},
+        {55, "Level55BombController", "drag Kennel to dog"},
         {59, "Level59BombController", "tap bubbles4\ntap bubbles5\ntap Level59ClickOnOk"},
         {65, "Level65BombController", "tap button"},
         {65, "Level65BombController", "tap Level65Win"},
@@ -161,23 +162,31 @@ TEST_F(BombLevelTest, Level48NineToesDoNotWinTheTenthDoesAndALossBringsEveryToeB
     h.Run("expect sound nextLevelSound\nwait 1\nexpect round 48");
 }
 
-// Level 55: the dog keeps to its row whatever the finger does, and wins in the drag frame that
-// brings it to the finish, with the finger still down.
-TEST_F(BombLevelTest, Level55TheDogMovesOnlyAlongItsRowAndWinsTheMomentItReachesTheKennel) {
+// Level 55: the lazy dog only leans towards a pulling finger and lies down again when let go; the
+// kennel keeps to its row whatever the finger does, and wins in the drag frame that brings its door
+// over the dog, with the finger still down.
+TEST_F(BombLevelTest, Level55TheDogWillNotWalkAndTheKennelSlidesAlongItsRowToTheDog) {
     Go(55);
-    const engine::Vec3 start = At("dogRef");
-    EXPECT_EQ(At("dog"), start);
-    h.Run("dragby dog 2 1.5");  // up and to the right, then let go: it stays there, nothing reported
-    EXPECT_NEAR(At("dog").x, start.x + 2, 0.05f);
-    EXPECT_EQ(At("dog").y, start.y);
+    const engine::Vec3 dog = At("dogRef");
+    const engine::Vec3 kennel = At("kennelRef");
+    EXPECT_EQ(At("dog"), dog);
+    EXPECT_EQ(At("Kennel"), kennel);
+    h.Run("press dog\nmoveto Kennel");  // pulled hard to the right: it gives a little, no more
+    EXPECT_NEAR(At("dog").x, dog.x + Level55DogController::kLean, 0.01f);
+    EXPECT_EQ(At("dog").y, dog.y);
+    h.Run("release");
+    EXPECT_EQ(At("dog"), dog);
     h.Run("expect LostLife inactive\nexpect WinLevel inactive");
-    h.Run("dragby dog 0 -1.5");  // straight down: it does not move
-    EXPECT_NEAR(At("dog").x, start.x + 2, 0.05f);
-    EXPECT_EQ(At("dog").y, start.y);
+    h.Run("dragby Kennel -3 1.5");  // left and up, then let go: it stays there, nothing reported
+    EXPECT_NEAR(At("Kennel").x, kennel.x - 3, 0.05f);
+    EXPECT_EQ(At("Kennel").y, kennel.y);
+    h.Run("expect LostLife inactive\nexpect WinLevel inactive");
+    h.Run("dragby Kennel 0 -1.5");  // straight down: it does not move
+    EXPECT_NEAR(At("Kennel").x, kennel.x - 3, 0.05f);
     h.Run("wait 15\nexpect sound errorSound");
-    EXPECT_EQ(At("dog"), start);  // back at the start after the loss
-    h.Run("press dog\nmoveto Kennel\nexpect sound nextLevelSound\nexpect WinLevel active");
-    EXPECT_GE(At("dog").x, At("dogRefFinal").x);
+    EXPECT_EQ(At("Kennel"), kennel);  // back at the far end after the loss
+    h.Run("press Kennel\nmoveto dog\nexpect sound nextLevelSound\nexpect WinLevel active");
+    EXPECT_LE(At("Kennel").x, At("kennelRefFinal").x);
     h.Run("release\nwait 1\nexpect round 55");
 }
 
@@ -216,35 +225,41 @@ TEST_F(BombLevelTest, Level59OkWinsOnlyWhenTheTappedValuesSumToFivePointFive) {
     }
 }
 
-// Level 65: the bomb goes off a second after each staging, and every staging (the loss's among
-// them) puts the button somewhere new within the corners.
-TEST_F(BombLevelTest, Level65EachLossArmsAFreshSecondAndDrawsANewPlaceForTheButton) {
-    Go(65);
+// Level 65: each staging shows 1 and waits; the bomb's second starts when the input gate opens
+// (after the level's entry, after the lost-life banner), and every staging puts the button somewhere
+// new within the corners.
+TEST_F(BombLevelTest, Level65TheSecondStartsWhenThePlayerCanTouchAndEachLossDrawsANewPlace) {
+    h.Run("goto 65");
     const BombLevel& level = kAllBombs[3];
     const engine::Vec3 low = At("leftCorner");
     const engine::Vec3 high = At("rightCorner");
-    // Frames until the button moves, which only a new staging does.
-    auto framesToNextStaging = [&] {
+    auto inputOn = [&] { return h.staging().m_gameController->m_uiController->ButtonsEnabled(); };
+    // Frames from the input gate opening to the next staging, the loss's, which puts the button
+    // somewhere new.
+    auto framesFromInputToLoss = [&] {
+        for (int frame = 0; frame < 120 && !inputOn(); ++frame) h.Run("frames 1");
+        EXPECT_TRUE(inputOn());
+        EXPECT_EQ(Shown(level), "1");
         const engine::Vec3 before = At("button");
-        for (int frame = 1; frame <= 90; ++frame) {
+        for (int frame = 1; frame <= 120; ++frame) {
             h.Run("frames 1");
             if (At("button") != before) return frame;
         }
         return 0;
     };
-    ASSERT_GT(framesToNextStaging(), 0);  // the first second runs out
-    h.Run("expect sound errorSound\nexpect LostLife active");
-    for (int loss = 0; loss < 6; ++loss) {
+    for (int loss = 0; loss < 4; ++loss) {
         SCOPED_TRACE(loss);
-        const int frames = framesToNextStaging();
+        const int frames = framesFromInputToLoss();
         EXPECT_GE(frames, 59);
-        EXPECT_LE(frames, 61);
+        EXPECT_LE(frames, 62);
+        h.Run("expect sound errorSound\nexpect LostLife active");
+        EXPECT_FALSE(inputOn());       // the loss closes the gate for a moment: the new bomb waits
         EXPECT_EQ(Shown(level), "1");  // armed afresh inside the report
         const engine::Vec3 place = At("button");
         EXPECT_TRUE(place.x >= low.x && place.x <= high.x && place.y >= low.y && place.y <= high.y)
             << place.x << ", " << place.y;
     }
-    h.Run("wait 0.5\ntap Level65Win\nexpect sound nextLevelSound");
+    h.Run("wait 1.2\ntap Level65Win\nexpect sound nextLevelSound");
     EXPECT_EQ(Shown(level), "1");
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;
@@ -40,7 +41,8 @@ class Level46Test : public testing::Test {
     GameHarness h;
 };
 
-TEST_F(Level46Test, TheSwapsRunInTheirOrderFromOneSecondOnEveryHalfSecond) {
+// Each swap is a glide of 0.55 s: checked just after it has landed, 0.6 s after it began.
+TEST_F(Level46Test, TheSwapsRunInTheirOrderFromOneSecondOnEveryThreeQuartersOfASecond) {
     ResetByLoss();
     ExpectOnMarkers();
     // Which marker's x each butterfly stands above after each swap: (0, 2), then (1, 0), then (2, 1).
@@ -49,8 +51,8 @@ TEST_F(Level46Test, TheSwapsRunInTheirOrderFromOneSecondOnEveryHalfSecond) {
         int count;
         int markerOf[3];
     } steps[] = {
-        {0.95f, 0, {0, 1, 2}}, {0.1f, 1, {2, 1, 0}}, {0.5f, 2, {1, 2, 0}},
-        {0.5f, 3, {1, 0, 2}},  {0.5f, 4, {2, 0, 1}},
+        {0.95f, 0, {0, 1, 2}}, {0.65f, 1, {2, 1, 0}}, {0.75f, 2, {1, 2, 0}},
+        {0.75f, 3, {1, 0, 2}}, {0.75f, 4, {2, 0, 1}},
     };
     for (const auto& step : steps) {
         h.Run("wait " + std::to_string(step.wait));
@@ -58,6 +60,33 @@ TEST_F(Level46Test, TheSwapsRunInTheirOrderFromOneSecondOnEveryHalfSecond) {
         EXPECT_EQ(swaps().count, step.count);
         for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(At(i).x, Marker(step.markerOf[i]).x) << "butterfly " << i;
     }
+}
+
+// Half way through a glide the two are well apart in height, one over the row and one under it, so
+// the eye can tell them apart where their paths cross; the third keeps to the row.
+TEST_F(Level46Test, TheTwoGlidersPassOneOverAndOneUnderTheRow) {
+    ResetByLoss();
+    h.Run("wait 1.28");  // half way through the first swap, butterflies 0 and 2
+    const float row = At(1).y;
+    EXPECT_GT(At(0).y - row, 0.8f);
+    EXPECT_GT(row - At(2).y, 0.8f);
+    EXPECT_NEAR(At(0).x, Marker(1).x, 0.3f);  // both near the middle, crossing
+    EXPECT_NEAR(At(2).x, Marker(1).x, 0.3f);
+}
+
+// The marked one shows its hearts until the first swap and then fades them out, so only the eye
+// that followed it knows it; found, it shows them again.
+TEST_F(Level46Test, TheHeartsShowUntilTheFirstSwapFadeOutAndComeBackWhenTheButterflyIsFound) {
+    auto alpha = [&] {
+        return h.Find("Level46/butterflies1/hearts").GetComponent<engine::SpriteRenderer>()->color.a;
+    };
+    ResetByLoss();
+    h.Run("wait 0.95");
+    EXPECT_EQ(alpha(), 1.0f);
+    h.Run("wait 0.5");
+    EXPECT_EQ(alpha(), 0.0f);
+    h.Run("tap butterflies1\nexpect sound nextLevelSound");
+    EXPECT_EQ(alpha(), 1.0f);
 }
 
 TEST_F(Level46Test, NoButterflyRisesInTheFirstSevenTenthsAndThenAllRiseAtTheirSpeed) {
@@ -73,7 +102,7 @@ TEST_F(Level46Test, NoButterflyRisesInTheFirstSevenTenthsAndThenAllRiseAtTheirSp
 
 TEST_F(Level46Test, TheHeartedButterflyWinsWhereverTheSwapsTookItAndEveryButterflyStops) {
     ResetByLoss();
-    h.Run("wait 1.55");  // two swaps: the hearted one is now on the right
+    h.Run("wait 2.4");  // two swaps: the hearted one is now on the right
     ASSERT_FLOAT_EQ(At(1).x, Marker(2).x);
     h.Run("tap butterflies1\nexpect sound nextLevelSound\nexpect Level46 inactive");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(butterfly(i).moving);
@@ -87,20 +116,20 @@ TEST_F(Level46Test, EveryLossPutsTheButterfliesBackAndLeavesOneSwapScheduleRunni
         const char* script;
     } losses[] = {
         {"the left dotted butterfly", "tap butterflies0"},
-        {"the right dotted butterfly, after swaps", "wait 1.6\ntap butterflies2"},
+        {"the right dotted butterfly, after swaps", "wait 2.4\ntap butterflies2"},
         {"pressed on a dotted one and let go elsewhere",
          "wait 0.8\npress butterflies2\nmoveto butterflies1\nrelease"},
-        {"flown away", "wait 25.2\nexpect LostLife inactive\nwait 0.3"},
+        {"flown away", "wait 24.7\nexpect LostLife inactive\nwait 0.3"},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.what);
         h.Run(loss.script);
         h.Run("expect sound errorSound\nexpect LostLife active\nexpect round 45");
         ExpectOnMarkers();
-        // The loss resets twice (inside the report and after it): still one swap every half second.
+        // The loss resets twice (inside the report and after it): still one swap every 0.75 s.
         h.Run("wait 1.05");
         EXPECT_EQ(swaps().count, 1);
-        h.Run("wait 1");
+        h.Run("wait 1.5");
         EXPECT_EQ(swaps().count, 3);
     }
     h.Run("tap butterflies1\nexpect sound nextLevelSound");

@@ -15,9 +15,11 @@ using testing_support::GameHarness;
 
 namespace {
 
+// Right along the bottom, up the fourth column, then down and up again round the dead ends, to the
+// cell left of the chest; the last stroke (right, into the chest) is each test's own.
 constexpr const char* kThroughTheMaze =
-    "dragby Key 0 3.0\ndragby Key 3.0 0\ndragby Key 0 -3.0\ndragby Key 3.0 0\n"
-    "dragby Key 0 3.0\ndragby Key 3.0 0\ndragby Key 0 -3.0\ndragby Key 3.0 0";
+    "dragby Key 4.8 0\ndragby Key 0 2.97\ndragby Key 1.6 0\ndragby Key 0 -1.49\n"
+    "dragby Key 1.6 0\ndragby Key 0 -1.49\ndragby Key 3.2 0\ndragby Key 0 2.97";
 
 class Level49Test : public testing::Test {
   protected:
@@ -48,7 +50,7 @@ TEST_F(Level49Test, TheKeyRoundTheHedgesIntoTheKeyholeWins) {
     h.Run(kThroughTheMaze);
     h.Run("expect LostLife inactive\nexpect round 48");
     EXPECT_FALSE(key().canDrag);  // the finger was lifted
-    h.Run("dragby Key 0 2.6\nexpect sound nextLevelSound\nexpect Level49 inactive\nwait 1\nexpect round 49");
+    h.Run("dragby Key 1.6 0\nexpect sound nextLevelSound\nexpect Level49 inactive\nwait 1\nexpect round 49");
 }
 
 TEST_F(Level49Test, AHedgeSendsTheKeyBackLosesAndTheKeyIgnoresTheRestOfThatDrag) {
@@ -56,7 +58,7 @@ TEST_F(Level49Test, AHedgeSendsTheKeyBackLosesAndTheKeyIgnoresTheRestOfThatDrag)
         const char* what;
         const char* touch;  // presses the key and leaves the finger down on a hedge
     } hedges[] = {
-        {"the first hedge from the bottom", "press Key\nmoveto Level49WallController[4]\nframes 30"},
+        {"the hedge over the entrance lane", "press Key\nmoveto Level49WallController[4]\nframes 30"},
         {"the top hedge", "press Key\nmoveto Level49WallController[0]\nframes 40"},
         {"the outer left hedge", "press Key\nmoveto Level49WallController[2]\nframes 30"},
     };
@@ -72,7 +74,7 @@ TEST_F(Level49Test, AHedgeSendsTheKeyBackLosesAndTheKeyIgnoresTheRestOfThatDrag)
         ExpectAtEntrance();
     }
     h.Run(kThroughTheMaze);
-    h.Run("dragby Key 0 2.6\nexpect sound nextLevelSound");
+    h.Run("dragby Key 1.6 0\nexpect sound nextLevelSound");
 }
 
 TEST_F(Level49Test, AFingerJumpingStraightToTheChestDrawsTheKeyIntoTheFirstHedge) {

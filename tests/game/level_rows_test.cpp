@@ -85,7 +85,6 @@ TEST(LevelSequences, NoSequenceOrDelayedCallActsOnTheLevelAfterTheOneThatStarted
     };
     for (const Case c : {Case{74, "expect FourAnswer active"},    // the puppy's count renames an answer
                          Case{77, "expect CheckPoint inactive"},  // the checkpoint notice pops up
-                         Case{54, "expect FirstAnswer active"},   // the first answer becomes the winner
                          Case{62, "expect sound none"}}) {        // five quiet seconds answer the level
         GameHarness h(kOwnCatalogue);
         h.StartGame();
@@ -164,16 +163,6 @@ TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) 
     }
 }
 
-TEST(LevelRows, TheFirstAnswerOfLevelFiftyFourWinsAfterFourSecondsWhichAWrongAnswerStartsAgain) {
-    GameHarness h(kOwnCatalogue);
-    h.StartGame();
-    h.Run(
-        "goto 54\nwait 3\nexpect FirstAnswer active\ntap SecondAnswer\nexpect sound errorSound\nwait 3.5\n"
-        "expect FirstAnswer active\nwait 0.6\nexpect FirstAnswer inactive\ntap AnswerZero\nexpect sound "
-        "nextLevelSound");
-    EXPECT_TRUE(StandardNames(h.game()));
-}
-
 TEST(LevelRows, RestagedAfterAWrongAnswerTurnedHiddenAndRewiredPartsAreSetUpAgain) {
     GameHarness h(kOwnCatalogue);
     h.StartGame();
@@ -193,8 +182,11 @@ TEST(LevelRows, RestagedAfterAWrongAnswerTurnedHiddenAndRewiredPartsAreSetUpAgai
         "expect NumberBorder inactive\nexpect NumberContainer/MinusOne anchored -5 -7\nwait 0.4\n"
         "expect NumberContainer/MinusOne anchored -5 -7");
 
-    // 43: the reset gives all four answers their own listener back, the set-up rewires three.
-    h.Run("wait 1\ngoto 43\nwait 0.5\ntap Question/AnswerZero\nframes 1\nexpect GameMenu inactive");
+    // 43: the reset gives all four answers their own listener back, the set-up rewires the first
+    // and the third again: after a plain wrong answer the first still restarts the game.
+    h.Run(
+        "wait 1\ngoto 43\nwait 0.5\ntap SecondAnswer\nexpect sound errorSound\nwait 0.6\ntap FirstAnswer\n"
+        "frames 1\nexpect GameMenu inactive");
 }
 
 TEST(LevelRows, LevelFiftyEightSwitchesThePauseButtonOffAndItsCheckOutOn) {
@@ -250,7 +242,7 @@ TEST(LevelPictures, EveryPictureTheRowsNameIsDrawnAndListedInTheDesignTable) {
     GameHarness h(kOwnCatalogue);
     const std::vector<const engine::render::Sprite*>& sprites = h.staging().m_sprites;
     ASSERT_EQ(sprites.size(), level_sprites::Files().size());
-    ASSERT_EQ(sprites.size(), 63u);
+    ASSERT_EQ(sprites.size(), 67u);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const std::string file = level_sprites::Files()[i];
         EXPECT_NE(design.find("| " + std::to_string(i) + " | `" + file + "` |"), std::string::npos)

@@ -95,21 +95,6 @@ TEST(StagingVocabulary, CheckOutWordsSwitchPiecesButtonsAndGroupsOff) {
     h.Run("tap FirstAnswer\nexpect sound nextLevelSound");
 }
 
-TEST(StagingVocabulary, ATapThatRestartsLoadsTheSceneAfresh) {
-    GameHarness h;
-    h.StartGame();
-    staging::Vocabulary words(h.staging());
-    words.Piece(0)
-        .Under(Parent::QuestionText)
-        .Name("AnswerZero")
-        .Size(140, 80)
-        .At(-90, -75)
-        .NoSprite()
-        .TapRestart()
-        .Show();
-    h.Run("tap AnswerZero\nexpect GameMenu inactive\nwait 1.8\nexpect MainMenu active");
-}
-
 TEST(StagingVocabulary, WordsForAMissingPieceDoNothing) {
     GameHarness h;
     h.StartGame();

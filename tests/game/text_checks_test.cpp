@@ -124,9 +124,9 @@ TEST(TextChecks, CaptionsShrinkToFitTheirButtonsAndFitsSaysWhatOverflows) {
          "and their unhurried way of crossing a garden path at dawn",
          34, true, ""},
         {"a huge size that does not shrink", "", 110, false,
-         "found 1 line is 129 tall, 17 more than the rectangle's 112 (canvas units)"},
+         "found 1 line is 123 tall, 11 more than the rectangle's 112 (canvas units)"},
         {"a long word that does not shrink", "Antidisestablishmentarianism!", 34, false,
-         "found line 1 \"Antidisestablishmentarianism!\" is 519 wide, 43 more than the rectangle's 476 "
+         "found line 1 \"Antidisestablishmentarianism!\" is 540 wide, 64 more than the rectangle's 476 "
          "(canvas units)"},
     };
     for (const WindowSize window : {kWindows[0], kWindows[3]}) {

@@ -5,12 +5,12 @@
 //
 // Each stop's frame is drawn twice off screen, as it is and with every text left out. The pixels where
 // a text changes the picture are its glyphs (the draw list says where each text lies); the strongest of
-// them, where the glyph covers the pixel, give one contrast ratio each, the text's colour as drawn
-// against the same pixel without the text, and the text's figure is the lowest tenth of those. A text
-// needs 4.5:1, a large title 3:1 (large as the web's guidelines say: 24 CSS pixels, or 18.66 bold, on a
-// phone of 640 x 360 CSS pixels, where the game's 1280 x 720 canvas units are half a pixel). A text
-// behind a pop-up's veil or a panel is not read at that moment and is left out. Exit status 1 when a
-// text is below its ratio.
+// them, where the glyph covers the pixel whole (nine tenths of the strongest change), give one contrast ratio
+// each, the text's colour as drawn against the same pixel without the text, and the text's figure is the
+// lowest tenth of those. A text needs 4.5:1, a large title 3:1 (large as the web's guidelines say: 24 CSS
+// pixels, or 18.66 bold, on a phone of 640 x 360 CSS pixels, where the game's 1280 x 720 canvas units are
+// half a pixel). A text behind a pop-up's veil or a panel is not read at that moment and is left out. Exit
+// status 1 when a text is below its ratio.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -106,7 +106,7 @@ class Measurer {
             if (strongest < 0.02f) continue;  // nothing of it shows
             std::vector<double> ratios;
             for (std::size_t p = 0; p < with[t].size(); ++p)
-                if (Difference(with[t][p], behind[t][p]) >= 0.7f * strongest)
+                if (Difference(with[t][p], behind[t][p]) >= 0.9f * strongest)
                     ratios.push_back(colour::ContrastRatio(Rgb(with[t][p]), Rgb(behind[t][p])));
             std::sort(ratios.begin(), ratios.end());
             const float units = item.fontPixels * 720.0f / static_cast<float>(h);
@@ -148,7 +148,8 @@ bool Pass(const std::filesystem::path& assets, bool largeText, std::vector<Row>&
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() /
                                         ("snailbrain-contrast-" + std::to_string(largeText) + ".txt");
     std::filesystem::remove(prefs);
-    if (largeText) std::ofstream(prefs) << "vok_text_size=1\n";
+    // Some progress, so that Continue and reached badges show too.
+    std::ofstream(prefs) << "vok_reach_level=12\n" << (largeText ? "vok_text_size=1\n" : "");
     engine::RuntimeOptions options = GameOptions();
     options.headless = true;
     options.assetsDir = assets;

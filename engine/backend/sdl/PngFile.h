@@ -1,11 +1,9 @@
 #pragma once
-// Writes a picture as a PNG file, fast: 8-bit RGBA, the rows unfiltered and deflated by libdeflate at
-// its quickest level. Screenshots are written by every test, golden check, contact sheet and monkey
-// run, so speed matters more than the last few kilobytes (a
-// 1280 x 720 menu takes about a fifteenth of the instructions of libpng's defaults through
-// SDL2_image, and comes out smaller).
+// Writes a picture as a PNG file, fast: rows unfiltered, RGB when every pixel is opaque (else RGBA),
+// deflated by zlib at its quickest level in bands on several threads. Screenshots are written by every
+// test, golden check, contact sheet and monkey run, so speed matters more than the last few kilobytes.
 //
-// It needs nothing of the engine, only SDL and libdeflate: bench/floor writes its PNG with it too.
+// It needs nothing of the engine, only SDL and zlib: bench/floor writes its PNG with it too.
 #include <string>
 
 struct SDL_Surface;

@@ -56,11 +56,11 @@ class SdlTextFonts final : public TextFonts {
     explicit SdlTextFonts(const FontFiles& files)
         : m_fonts(files, [](const std::string& message) { LogMessage(message); }) {}
 
-    std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override {
-        return m_fonts.Metrics(pixels, bold);
+    std::optional<text::FontMetrics> Metrics(int pixels, render::FontFace face) override {
+        return m_fonts.Metrics(pixels, face);
     }
-    int Width(std::string_view utf8, int pixels, bool bold) override {
-        return m_fonts.Width(utf8, pixels, bold);
+    int Width(std::string_view utf8, int pixels, render::FontFace face) override {
+        return m_fonts.Width(utf8, pixels, face);
     }
     void SetTick(std::uint64_t tick) override { m_fonts.SetTick(tick); }
     void CloseUnused(std::uint64_t keepTicks) override { m_fonts.CloseUnused(keepTicks); }

@@ -90,13 +90,13 @@ float VisibleRight(const DrawItem& item, float fill) {
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 SDL_FPoint CenterOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-// A text's line breaks and size depend on its content, font size, weight and wrap width, and for a
+// A text's line breaks and size depend on its content, font size, face and wrap width, and for a
 // shrink-to-fit text on the rectangle it must fit.
 struct LayoutKeyView {
     std::string_view text;
     int pixels = 0;
     int wrapWidth = 0;
-    bool bold = false;
+    render::FontFace face;
     bool fit = false;
     float fitWidth = 0, fitHeight = 0;
     bool operator==(const LayoutKeyView&) const = default;
@@ -107,15 +107,16 @@ struct LayoutKey {
         : text(v.text),
           pixels(v.pixels),
           wrapWidth(v.wrapWidth),
-          bold(v.bold),
+          face(v.face),
           fit(v.fit),
           fitWidth(v.fitWidth),
           fitHeight(v.fitHeight) {}
-    LayoutKeyView view() const { return {text, pixels, wrapWidth, bold, fit, fitWidth, fitHeight}; }
+    LayoutKeyView view() const { return {text, pixels, wrapWidth, face, fit, fitWidth, fitHeight}; }
 
     std::string text;
     int pixels, wrapWidth;
-    bool bold, fit;
+    render::FontFace face;
+    bool fit;
     float fitWidth, fitHeight;
 };
 
@@ -125,8 +126,8 @@ struct LayoutKeyHash {
     std::size_t operator()(const LayoutKeyView& v) const {
         std::size_t h = std::hash<std::string_view>{}(v.text);
         for (std::size_t part :
-             {std::size_t(v.pixels), std::size_t(v.wrapWidth), std::size_t(v.bold), std::size_t(v.fit),
-              std::hash<float>{}(v.fitWidth), std::hash<float>{}(v.fitHeight)})
+             {std::size_t(v.pixels), std::size_t(v.wrapWidth), std::size_t(v.face.Index()),
+              std::size_t(v.fit), std::hash<float>{}(v.fitWidth), std::hash<float>{}(v.fitHeight)})
             h = h * 1000003u ^ part;
         return h;
     }
@@ -561,7 +562,7 @@ struct SdlDrawer::Impl {
         const LayoutKeyView key{.text = item.text,
                                 .pixels = text::FontPixelsOf(item),
                                 .wrapWidth = text::WrapWidthOf(item),
-                                .bold = item.bold,
+                                .face = item.face(),
                                 .fit = item.bestFit,
                                 .fitWidth = item.bestFit ? item.rect.w : 0,
                                 .fitHeight = item.bestFit ? item.rect.h : 0};
@@ -578,9 +579,9 @@ struct SdlDrawer::Impl {
         const SDL_Color ink =
             bakeTextColour ? SDL_Color{colour.r, colour.g, colour.b, 255} : SDL_Color{255, 255, 255, 255};
         const Uint32 rgb = Uint32(ink.r) << 16 | Uint32(ink.g) << 8 | ink.b;
-        const KeyView key{DrawKind::Text, line, 0, pixels, item.bold, rgb};
+        const KeyView key{DrawKind::Text, line, 0, pixels, item.face().Index(), rgb};
         if (CachedTexture* cached = textures.Use(key)) return cached;
-        TTF_Font* font = fonts.Font(pixels, item.bold);
+        TTF_Font* font = fonts.Font(pixels, item.face());
         if (!font) return nullptr;
         lineText.assign(line);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, lineText.c_str(), ink);

@@ -15,7 +15,8 @@ namespace engine::sdl {
 FontFiles FontFiles::Shipped() {
     // The fonts belong to the program, not to a catalogue: a run with --assets elsewhere keeps them.
     const auto fonts = Resources::DefaultAssetsDir() / "fonts";
-    return {fonts / "DejaVuSans.ttf", fonts / "DejaVuSans-Bold.ttf"};
+    return {fonts / "DejaVuSans.ttf", fonts / "DejaVuSans-Bold.ttf", fonts / "SnailbrainRounded-Regular.ttf",
+            fonts / "SnailbrainRounded-Bold.ttf"};
 }
 
 namespace {
@@ -40,23 +41,28 @@ std::optional<std::string> ReadFontFile(const std::filesystem::path& path, std::
 SdlFonts::SdlFonts(FontFiles files, Reporter report) : m_report(std::move(report)) {
     // Resolved here, not where the files were given: the shipped fonts' folder is named by the
     // application, whose name the runtime sets after its backend was made.
-    if (files.regular.empty() && files.bold.empty()) files = FontFiles::Shipped();
-    m_files[0].path = std::move(files.regular);
-    m_files[1].path = std::move(files.bold);
+    if (files.regular.empty() && files.bold.empty() && files.displayRegular.empty() &&
+        files.displayBold.empty())
+        files = FontFiles::Shipped();
+    m_files[render::FontFace{render::Typeface::Body, false}.Index()].path = std::move(files.regular);
+    m_files[render::FontFace{render::Typeface::Body, true}.Index()].path = std::move(files.bold);
+    m_files[render::FontFace{render::Typeface::Display, false}.Index()].path =
+        std::move(files.displayRegular);
+    m_files[render::FontFace{render::Typeface::Display, true}.Index()].path = std::move(files.displayBold);
 }
 
 SdlFonts::~SdlFonts() {
     for (auto& [key, open] : m_fonts) TTF_CloseFont(open.font);
 }
 
-TTF_Font* SdlFonts::Font(int pixels, bool bold) {
-    const int key = pixels * 2 + (bold ? 1 : 0);
+TTF_Font* SdlFonts::Font(int pixels, render::FontFace face) {
+    const int key = pixels * render::FontFace::kCount + face.Index();
     if (const auto it = m_fonts.find(key); it != m_fonts.end()) {
         it->second.lastUsed = m_tick;
         return it->second.font;
     }
     if (pixels < 1 || !m_libraries.ok()) return nullptr;
-    FontFile& file = m_files[bold ? 1 : 0];
+    FontFile& file = m_files[face.Index()];
     if (!file.tried) {
         file.tried = true;
         std::string reason;
@@ -82,8 +88,8 @@ TTF_Font* SdlFonts::Font(int pixels, bool bold) {
     return font;
 }
 
-std::optional<text::FontMetrics> SdlFonts::Metrics(int pixels, bool bold) {
-    TTF_Font* font = Font(pixels, bold);
+std::optional<text::FontMetrics> SdlFonts::Metrics(int pixels, render::FontFace face) {
+    TTF_Font* font = Font(pixels, face);
     if (!font) return std::nullopt;
     return text::FontMetrics{.height = TTF_FontHeight(font),
                              .lineSkip = TTF_FontLineSkip(font),
@@ -91,9 +97,9 @@ std::optional<text::FontMetrics> SdlFonts::Metrics(int pixels, bool bold) {
                              .descent = TTF_FontDescent(font)};
 }
 
-int SdlFonts::Width(std::string_view utf8, int pixels, bool bold) {
+int SdlFonts::Width(std::string_view utf8, int pixels, render::FontFace face) {
     if (utf8.empty()) return 0;
-    TTF_Font* font = Font(pixels, bold);
+    TTF_Font* font = Font(pixels, face);
     if (!font) return 0;
     m_scratch.assign(utf8);
     int width = 0;

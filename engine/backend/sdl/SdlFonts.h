@@ -1,5 +1,6 @@
 #pragma once
-// The game's two fonts (regular and bold) opened with SDL_ttf at every size asked for, and measuring
+// The game's four fonts (the body and display typefaces, regular and bold) opened with SDL_ttf at every
+// size asked for, and measuring
 // text with them for the text layout. The drawer renders with the same fonts it measures with, and the
 // runtime's layout questions measure with another instance over the same files, so both agree.
 #include <cstdint>
@@ -17,11 +18,14 @@ struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names its fo
 
 namespace engine::sdl {
 
-// None given (both empty): the shipped ones.
+// None given (all empty): the shipped ones.
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;
-    // DejaVu Sans, cut down to the game's characters, shipped in the game's own assets (fonts/).
+    std::filesystem::path displayRegular;
+    std::filesystem::path displayBold;
+    // Cut down to the game's characters and shipped in the game's own assets (fonts/): DejaVu Sans for
+    // the body, Snailbrain Rounded (cut from Comfortaa) for display.
     static FontFiles Shipped();
 };
 
@@ -36,10 +40,10 @@ class SdlFonts final : public text::TextMeasurer {
     SdlFonts& operator=(const SdlFonts&) = delete;
 
     // The font at that size, opened once and kept while used; null when it cannot be had.
-    _TTF_Font* Font(int pixels, bool bold);
+    _TTF_Font* Font(int pixels, render::FontFace face);
 
-    std::optional<text::FontMetrics> Metrics(int pixels, bool bold) override;
-    int Width(std::string_view utf8, int pixels, bool bold) override;
+    std::optional<text::FontMetrics> Metrics(int pixels, render::FontFace face) override;
+    int Width(std::string_view utf8, int pixels, render::FontFace face) override;
 
     // Fonts are stamped with the current tick when used; CloseUnused closes those not used for
     // `keepTicks` ticks (the drawer ticks once a frame).
@@ -61,9 +65,9 @@ class SdlFonts final : public text::TextMeasurer {
 
     SdlLibraries m_libraries{SdlLibraries::Video::No};  // first member: outlives the fonts below
     Reporter m_report;
-    FontFile m_files[2];                        // regular, bold
-    std::unordered_map<int, OpenFont> m_fonts;  // by pixels * 2 + bold
-    std::string m_scratch;                      // SDL_ttf wants NUL-terminated text
+    FontFile m_files[render::FontFace::kCount];  // by FontFace::Index
+    std::unordered_map<int, OpenFont> m_fonts;   // by pixels * FontFace::kCount + FontFace::Index
+    std::string m_scratch;                       // SDL_ttf wants NUL-terminated text
     std::uint64_t m_tick = 0;
 };
 

@@ -25,7 +25,7 @@ std::size_t Mixed(std::size_t h, std::initializer_list<std::size_t> parts) {
 
 std::size_t TextureKeyHash::operator()(const KeyView& v) const {
     return Mixed(std::hash<std::string_view>{}(v.name),
-                 {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height), std::size_t(v.bold),
+                 {std::size_t(v.kind), std::size_t(v.width), std::size_t(v.height), std::size_t(v.face),
                   std::size_t(v.rgb), std::size_t(v.placedWidth), std::size_t(v.placedHeight)});
 }
 

@@ -26,10 +26,10 @@ inline constexpr std::size_t kDefaultTextureBudget = 8u << 20;
 // Colours are tints applied when drawing, except a text's on the software renderer, which bakes them in.
 struct KeyView {
     render::DrawKind kind = render::DrawKind::Sprite;
-    std::string_view name;  // sprite path or one line of UTF-8 text
-    int width = 0;          // sprite: pixel width rasterised; text: 0
-    int height = 0;         // sprite: pixel height rasterised; text: font pixels
-    bool bold = false;
+    std::string_view name;         // sprite path or one line of UTF-8 text
+    int width = 0;                 // sprite: pixel width rasterised; text: 0
+    int height = 0;                // sprite: pixel height rasterised; text: font pixels
+    int face = 0;                  // text: render::FontFace::Index
     std::uint32_t rgb = 0xFFFFFF;  // text: the colour baked into it; white when tinted
     int placedWidth = 0;           // sprite: the texture's size, where it differs from the raster's
     int placedHeight = 0;
@@ -42,18 +42,18 @@ struct TextureKey {
           name(v.name),
           width(v.width),
           height(v.height),
-          bold(v.bold),
+          face(v.face),
           rgb(v.rgb),
           placedWidth(v.placedWidth),
           placedHeight(v.placedHeight) {}
-    KeyView view() const { return {kind, name, width, height, bold, rgb, placedWidth, placedHeight}; }
+    KeyView view() const { return {kind, name, width, height, face, rgb, placedWidth, placedHeight}; }
     // The bytes of the texture a sprite key stands for.
     std::size_t placedBytes() const { return static_cast<std::size_t>(placedWidth) * placedHeight * 4; }
 
     render::DrawKind kind;
     std::string name;
     int width, height;
-    bool bold;
+    int face;
     std::uint32_t rgb;
     int placedWidth, placedHeight;
 };
