@@ -155,6 +155,7 @@ void GameController::VictoryManager() { StartCoroutine(Victory()); }
 engine::Routine GameController::Outcome() {
     m_uiController->UILevels("top", false);
     m_uiController->UILevels(AnimationKindOfCurrentLevel(), false);
+    m_uiController->HoldWonScene(_currentRound);
     m_levelsController->CheckOutLevel();
     co_await engine::Seconds(0.35f);
     NextQuestion();
@@ -167,6 +168,7 @@ engine::Routine GameController::Outcome() {
 
 engine::Routine GameController::Victory() {
     m_uiController->UILevels(AnimationKindOfCurrentLevel(), false);
+    m_uiController->HoldWonScene(_currentRound);
     m_levelsController->CheckOutLevel();
     co_await engine::Seconds(0.2f);
     m_uiController->UIGame(false);
@@ -200,10 +202,12 @@ void GameController::GoToLevel(int number) {
     if (inTransition) {
         StopCoroutine("Outcome");
         m_rightAnswerInProgress = false;
+        m_uiController->EndHeldScene();
         m_uiController->EnableButtons();
     }
     m_levelsController->CheckOutLevel();
     m_levelsController->FinishLeaving();
+    m_uiController->EndBanners();  // the level left takes its banners with it
     _currentRound = number - 2;
     NextQuestion();
     // The answers are there at once, or make way for the level's scene, as at the end of the

@@ -24,6 +24,17 @@ engine::GameObject& Sprite(const GroupBuild& build, std::string name, const Spri
     return object;
 }
 
+engine::GameObject& SceneFrame(const GroupBuild& build) {
+    engine::GameObject& object = build.scene.CreateObject("SceneFrame", &build.group);
+    object.transform().localPosition = kSceneAt;
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    if (auto* library = build.scene.GetService<engine::SpriteLibrary>())
+        sprite.sprite = library->Get("sprites/scene_frame.svg");
+    sprite.size = kSceneSize;
+    sprite.sortingOrder = kFrame;
+    return object;
+}
+
 engine::WorldText& Text(const GroupBuild& build, std::string name, const TextSpec& spec) {
     engine::GameObject& object =
         build.scene.CreateObject(std::move(name), spec.parent ? spec.parent : &build.group);

@@ -38,6 +38,15 @@ inline constexpr int kOnScenery = 3;
 inline constexpr int kCarried = 4;  // a piece being dragged passes over everything else
 inline constexpr int kLabel = 4;    // a number written on a piece, such as a bomb's count
 
+// Every scene's box: its backdrop fills it (1540 x 490 in its SVG), and the scene frame the game
+// draws over every scene (SceneFrame) is its edge, so that all scenes have one frame: a navy outline
+// 8 SVG units wide with corners of radius 44 (sprites/scene_frame.svg). A scene's pictures stay
+// inside it.
+inline constexpr engine::Vec3 kSceneAt{0, -1.35f, 0};
+inline constexpr engine::Vec2 kSceneSize{15.4f, 4.9f};
+// The frame lies over the scene's pictures, under what is written on them or carried over them.
+inline constexpr int kFrame = kOnScenery;
+
 // The navy of the outlines, for the words and numbers of a scene.
 inline constexpr engine::Color kInk{0.12f, 0.16f, 0.30f, 1};
 
@@ -55,6 +64,9 @@ struct SpriteSpec {
     engine::GameObject* parent = nullptr;
 };
 engine::GameObject& Sprite(const GroupBuild& build, std::string name, const SpriteSpec& spec);
+
+// The one frame of every scene, added by the scene after the group's own build ("SceneFrame").
+engine::GameObject& SceneFrame(const GroupBuild& build);
 
 // Bold words or a number on an object of their own, under `parent` (the group when null).
 struct TextSpec {

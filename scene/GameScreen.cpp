@@ -42,11 +42,12 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
         GameObject& border = Rect(scene, &number, "NumberBorder", {0, 0}, {104, 104});
         c.game.m_questionBorder = &AddImage(border, {.sprite = Sprite(scene, "badge.svg")});
         c.staging._numberBorder = &border;
-        // The ring takes the level's colour; the digits, in the same colour, sit on a plain disc
-        // so that they read on every level.
-        AddImage(Rect(scene, &border, "NumberDisc", {0, 0}, {104, 104}),
-                 {.sprite = Sprite(scene, "badge_disc.svg")});
     }
+    // The ring takes the level's colour; the digits, in the same colour, sit on a plain disc so that
+    // they read on every level. The disc is the ring's sibling: level 26 takes the ring away and
+    // the digits keep their disc.
+    AddImage(Rect(scene, &number, "NumberDisc", {0, 0}, {104, 104}),
+             {.sprite = Sprite(scene, "badge_disc.svg")});
     {
         // Inside the disc; a longer number ("5.5", "?") shrinks to fit it.
         GameObject& digits = Rect(scene, &number, "QuestionNumber", {0, 2}, {58, 44});

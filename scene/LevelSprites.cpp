@@ -75,6 +75,7 @@ const std::vector<const char*>& Files() {
         "s64_fly.svg",                // 64
         "s65_spider.svg",             // 65
         "s66_hourglass_run_out.svg",  // 66
+        "s67_baby_mouse.svg",         // 67
     };
     return files;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the staged levels, in the order the staging rows number them (sprite 0 to 62).
+// The pictures of the staged levels, in the order the staging rows number them (sprite 0 to 67).
 #include <vector>
 
 #include "engine/core/Scene.h"

@@ -15,6 +15,7 @@
 #include "flow/GameController.h"
 #include "flow/LivesController.h"
 #include "levels/LevelGroups.h"
+#include "levels/LevelKit.h"
 #include "scene/LevelSelectScreen.h"
 #include "scene/LevelSprites.h"
 #include "scene/PieceTemplate.h"
@@ -22,6 +23,7 @@
 #include "scene/Screens.h"
 #include "scene/Wiring.h"
 #include "screens/BackKey.h"
+#include "screens/HeldScene.h"
 #include "screens/LevelSelect.h"
 #include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
@@ -139,10 +141,14 @@ void BuildLevelGroups(Scene& scene, const Controllers& c) {
     c.staging._levelsContainer.assign(level_groups::kGroups.size(), nullptr);
     for (const level_groups::LevelGroup& row : level_groups::kGroups) {
         GameObject& group = scene.CreateObject("Level" + std::to_string(row.levelNumber), &container);
-        row.build({.scene = scene, .group = group, .gameController = c.game});
+        const level_kit::GroupBuild build{.scene = scene, .group = group, .gameController = c.game};
+        row.build(build);
+        level_kit::SceneFrame(build);
         group.SetActive(false);
         c.staging._levelsContainer.at(row.index) = &group;
     }
+    // Beside the groups, the picture of a won level's scene, held while the level leaves.
+    c.ui.m_heldScene = &scene.CreateObject("HeldScene").AddComponent<HeldScene>();
 }
 
 // ------------------------------------------------------------------ the whole scene

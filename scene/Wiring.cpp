@@ -132,6 +132,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
 
     list.SetIn("BuildLevelGroups", "MainScene.cpp");
     NEED(c.staging, _levelsContainer)
+    NEED(c.ui, m_heldScene)
     if (const auto* levels = c.staging._answerContainer
                                  ? c.staging._answerContainer->GetComponent<DisableLevelsAnimation>()
                                  : nullptr) {

@@ -9,6 +9,7 @@
 #include "flow/GameController.h"
 #include "levels/LevelGroups.h"
 #include "screens/ClipNames.h"
+#include "screens/HeldScene.h"
 #include "screens/PlayerSettings.h"
 #include "staging/LevelsController.h"
 
@@ -39,6 +40,15 @@ void UIController::ShowNextLevel(int levelIndex) {
         next.push_back(m_levelsController->_levelsContainer[group->index]);
     scene().SetUpcoming(std::move(next));
 }
+
+void UIController::HoldWonScene(int levelIndex) {
+    const level_groups::LevelGroup* group = level_groups::Find(levelIndex + 1);
+    if (group && group->index < m_levelsController->_levelsContainer.size() &&
+        m_levelsController->_levelsContainer[group->index])
+        m_heldScene->Hold(*m_levelsController->_levelsContainer[group->index]);
+}
+
+void UIController::EndHeldScene() { m_heldScene->Release(); }
 
 engine::Routine UIController::StartGame() {
     co_await engine::Seconds(1);
@@ -86,6 +96,7 @@ void UIController::UIGame(bool open) {
         InputOnAfter(_generalTime);
         ShowNextLevel(m_gameController->_currentRound + 1);
     } else {
+        EndBanners();
         PlayClip(m_gameBotAnimator, clip_names::kBotMainExit);
         PlayClip(m_gameButtonsAnimator, clip_names::kAnswerMainExit);
         PlayClip(m_gameTopAnimator, clip_names::kTopMainExit);
@@ -102,7 +113,12 @@ void UIController::UILevels(std::string_view questionType, bool open) {
     }
 }
 
+void UIController::EndBanners() {
+    for (engine::GameObject* banner : {m_lostLife, m_winLevel, m_checkPoint}) banner->SetActive(false);
+}
+
 void UIController::UIGameEvents(std::string_view trigger) {
+    if (trigger == "life" || trigger == "winLevel" || trigger == "checkpoint") EndBanners();
     if (trigger == "life") {
         if (m_playerSettings) m_playerSettings->VibrateForLoss();
         Activate(m_lostLife);

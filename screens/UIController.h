@@ -11,6 +11,7 @@ namespace engine {
 class Animation;
 }
 class GameController;
+class HeldScene;
 class LevelsController;
 class PlayerSettings;
 
@@ -47,6 +48,7 @@ class UIController : public engine::Behaviour {
     engine::GameObject* m_globalParent = nullptr;
     engine::GameObject* m_settingsGlobal = nullptr;
     engine::Animation* m_settingsGlobalAnimator = nullptr;
+    HeldScene* m_heldScene = nullptr;
 
     static constexpr float _startTime = 0.7f;
     static constexpr float _generalTime = 0.5f;
@@ -63,7 +65,12 @@ class UIController : public engine::Behaviour {
     void UIMainMenu(bool open);
     void UIGame(bool open);
     void UILevels(std::string_view questionType, bool open);
+    // Shows a banner: "life" (lost), "winLevel" (won) or "checkpoint". One banner shows at a time.
     void UIGameEvents(std::string_view trigger);
+    // A banner belongs to the moment it marks: a new one ends the one showing (the checkpoint banner of
+    // a level answered at once gives way to the level-won banner, and does not come along onto the
+    // next level), and leaving the game screen or jumping to another level ends them all.
+    void EndBanners();
     void UIGameOver(bool open);
     void UIVictory(bool open);
     void UIPopUpPause(bool open);
@@ -76,6 +83,11 @@ class UIController : public engine::Behaviour {
     // screen and the pictures of the level after the one playing (`levelIndex` from 0), or of the first
     // level played from the menu.
     void ShowNextLevel(int levelIndex);
+    // A won level's scene (`levelIndex` from 0) stays in sight, fading, while the level leaves; called
+    // before its group is switched off. Levels without a scene of their own hold nothing.
+    void HoldWonScene(int levelIndex);
+    // Ends that picture at once (a jump to another level in the middle of a win).
+    void EndHeldScene();
 
     bool isReturnMainForTests() const { return isReturnMain; }
 

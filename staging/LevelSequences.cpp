@@ -9,7 +9,6 @@
 #include "staging/StagingVocabulary.h"
 
 namespace {
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 // Level 75's red answer: a red deep enough for its white caption to read (4.5:1).
 constexpr engine::Color kDeepRed{0.78f, 0, 0, 1};
 }  // namespace
@@ -18,8 +17,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
     using staging::Sequence;
     const char* name = kLevelSequences[static_cast<std::size_t>(sequence)];
     switch (sequence) {
-        case Sequence::LevelNine:
-            return StartCoroutine(name, LevelNine());
         case Sequence::LevelSixtyTwo:
             return StartCoroutine(name, LevelSixtyTwo());
         case Sequence::LevelSeventyFive:
@@ -37,20 +34,6 @@ void LevelsController::StartSequence(staging::Sequence sequence) {
 
 void LevelsController::StopSequence(staging::Sequence sequence) {
     StopCoroutine(kLevelSequences[static_cast<std::size_t>(sequence)]);
-}
-
-// A random answer flashes grey and becomes the zero answer.
-engine::Routine LevelsController::LevelNine() {
-    staging::Vocabulary words(*this);
-    words.StandardAnswerNames();
-    words.AnswerImagesWhite();
-    co_await engine::Seconds(1.2f);
-    const auto chosen = static_cast<std::size_t>(scene().random().Range(0, 4));
-    words.TintAnswer(chosen, kGrey);
-    words.RenameAnswer(chosen, "AnswerZero");
-    co_await engine::Seconds(0.1f);
-    words.TintAnswer(chosen, engine::Color::White());
-    co_await engine::NextFrame();
 }
 
 engine::Routine LevelsController::LevelSixtyTwo() {
@@ -124,7 +107,7 @@ engine::Routine LevelsController::CloseGameOver() {
 
 void LevelsController::LevelSeventySeven() { staging::Vocabulary(*this).CheckpointNotice(); }
 
-void LevelsController::ChangePosition26() { staging::Vocabulary(*this).Piece(1).At(-5, -7); }
+void LevelsController::ChangePosition26() { staging::Vocabulary(*this).Piece(1).At(0, 0); }
 
 // Level 26: the ring dropped into the bottom-middle square completes the row and wins.
 engine::Routine LevelsController::LevelThirtyTwoA() {
@@ -140,7 +123,7 @@ engine::Routine LevelsController::LevelThirtyTwoA() {
 // Level 26: the ring dropped over the middle-right square goes back and loses.
 engine::Routine LevelsController::LevelThirtyTwoB() {
     staging::Vocabulary words(*this);
-    words.Piece(1).At(-5, -7);
+    words.Piece(1).At(0, 0);
     words.DragOff(1);
     for (std::size_t piece : {1u, 3u, 4u}) words.ColliderOff(piece);
     words.Report(4);

@@ -78,7 +78,6 @@ class LevelsController : public engine::Behaviour {
     // order of staging::Sequence), so that leaving or restaging its level stops it.
     void StartSequence(staging::Sequence sequence);
     void StopSequence(staging::Sequence sequence);
-    engine::Routine LevelNine();
     engine::Routine LevelSixtyTwo();
     engine::Routine LevelSeventyFive();
     engine::Routine CloseGameOver();
@@ -95,9 +94,8 @@ class LevelsController : public engine::Behaviour {
     void LevelFiftySix();      // the fake game over
     void LevelSeventySeven();  // the checkpoint notice pops up
     void ChangePosition26();   // the ring settles on the level number
-    static constexpr std::array<const char*, 7> kLevelSequences{
-        "LevelNine", "LevelSixtyTwo",   "LevelSeventyFive", "CloseGameOver",
-        "Woof",      "LevelThirtyTwoA", "LevelThirtyTwoB"};
+    static constexpr std::array<const char*, 6> kLevelSequences{
+        "LevelSixtyTwo", "LevelSeventyFive", "CloseGameOver", "Woof", "LevelThirtyTwoA", "LevelThirtyTwoB"};
 
     // The per-step checks of the watched levels.
     void FixedUpdate() override;

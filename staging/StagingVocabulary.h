@@ -43,7 +43,6 @@ enum class Parent {
 // The timed sequences a row starts and stops; each runs under its own name, so that leaving or
 // restaging its level ends it.
 enum class Sequence {
-    LevelNine,         // a random answer flashes grey and wins
     LevelSixtyTwo,     // five quiet seconds win
     LevelSeventyFive,  // a red highlight runs across the answers
     CloseGameOver,     // the fake game over closes

@@ -33,11 +33,12 @@ void BuildLevel11(const level_kit::GroupBuild& build) {
             .at = {0, -1.35f, 0},
             .size = {15.4f, 4.9f},
             .order = level_kit::kBackdrop});
-    // The soil in front of the buried vegetables; a pulled vegetable rises out from behind it.
+    // The soil in front of the buried vegetables; a pulled vegetable rises out from behind it. It
+    // ends where the field's frame does, whose bottom it draws again.
     Sprite(build, "Soil",
            {.file = "level11_soil.svg",
-            .at = {0, -3.2f, 0},
-            .size = {15.4f, 1.9f},
+            .at = {0, -3.025f, 0},
+            .size = {15.4f, 1.55f},
             .order = level_kit::kOnScenery});
 
     for (int i = 0; i < 4; ++i) {
@@ -49,7 +50,7 @@ void BuildLevel11(const level_kit::GroupBuild& build) {
         // anywhere on it, soil included.
         engine::GameObject& vegetable = Sprite(
             build, "vegetables" + std::to_string(i),
-            {.file = buried.file, .at = at, .size = {1.8f, 3.4f}, .touch = true, .touchSize = {2.2f, 3.4f}});
+            {.file = buried.file, .at = at, .size = {1.55f, 2.9f}, .touch = true, .touchSize = {2.2f, 3.0f}});
         auto& drag = vegetable.AddComponent<Level11DragVegetable>();
         drag.level11Controller = &controller;
         drag.vegetable = &vegetable;

@@ -14,15 +14,17 @@ struct FruitPlace {
     float startX;  // where it hangs: over another fruit's box
 };
 
-// Fruit i and box i belong together: apple, banana, pear, their boxes from left to right.
+// Fruit i and box i belong together: apple, banana, pear, their boxes from left to right. A box is
+// told by the hole in its lid, shaped like its fruit; the picture on its front is another fruit's,
+// and each fruit hangs right over the box that wears its picture.
 constexpr std::array<FruitPlace, 3> kFruits{{
-    {"level34_apple.svg", "level34_box_apple.svg", -4.6f, 0.0f},
-    {"level34_banana.svg", "level34_box_banana.svg", 0.0f, 4.6f},
-    {"level34_pear.svg", "level34_box_pear.svg", 4.6f, -4.6f},
+    {"level34_apple.svg", "level34_box_apple.svg", -4.6f, 4.6f},
+    {"level34_banana.svg", "level34_box_banana.svg", 0.0f, -4.6f},
+    {"level34_pear.svg", "level34_box_pear.svg", 4.6f, 0.0f},
 }};
 constexpr float kBranchY = 0.35f;
 constexpr float kBoxY = -1.95f;    // the box's sprite reaches from y -3.6 to -0.3, above the floor
-constexpr float kInBoxY = -0.75f;  // a fruit put away sits in its box's open top
+constexpr float kInBoxY = -0.95f;  // a fruit put away sits in the hole of its box's lid
 constexpr engine::Vec2 kBoxSize{3.0f, 3.3f};
 constexpr engine::Vec2 kFruitSize{1.3f, 1.3f};
 

@@ -9,9 +9,13 @@ using level_kit::Sprite;
 
 namespace {
 
-// The shaver lies on the word; its track's local x 6.45 is where the glide ends.
-constexpr engine::Vec3 kTrackAt{-0.8f, -2.35f, 0};
+// The shaver lies across Grandpa's beard, over his mouth and the word; its track's local x 6.45 is
+// where the glide ends, just off his face.
+constexpr engine::Vec3 kTrackAt{-6.7f, -2.05f, 0};
 constexpr float kRazorStartX = 2.5f;
+constexpr float kMouthX = kTrackAt.x + kRazorStartX;
+// The word lies low under the shaver, below the mouth the shave uncovers.
+constexpr engine::Vec3 kWordAt{kMouthX, -2.45f, 0};
 
 struct Battery {
     const char* file;
@@ -20,8 +24,8 @@ struct Battery {
     engine::Vec3 slotOnRazor;  // its slot, in the shaver's local units
 };
 constexpr std::array kBatteries{
-    Battery{"level36_battery_orange.svg", "level36_slot_orange.svg", {4.4f, -0.35f, 0}, {-0.73f, -0.1f, 0}},
-    Battery{"level36_battery_blue.svg", "level36_slot_blue.svg", {6.3f, -0.35f, 0}, {0.37f, -0.1f, 0}},
+    Battery{"level36_battery_orange.svg", "level36_slot_orange.svg", {3.9f, -1.9f, 0}, {-0.73f, -0.1f, 0}},
+    Battery{"level36_battery_blue.svg", "level36_slot_blue.svg", {5.7f, -1.9f, 0}, {0.37f, -0.1f, 0}},
 };
 
 }  // namespace
@@ -35,17 +39,24 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
             .at = {0, -1.35f, 0},
             .size = {15.4f, 4.9f},
             .order = level_kit::kBackdrop});
-    Sprite(build, "Grandpa", {.file = "level36_grandpa.svg", .at = {-5.2f, -1.45f, 0}, .size = {3.6f, 4.4f}});
+    // Grandpa close up, his beard over his mouth.
+    Sprite(build, "Grandpa",
+           {.file = "level36_grandpa.svg",
+            .at = {kMouthX, -1.35f, 0},
+            .size = {6.0f, 4.8f},
+            .order = level_kit::kBackdrop});
 
     engine::GameObject& finalText = Sprite(
-        build, "finalText", {.file = "level36_bubble.svg", .at = {-1.75f, -0.25f, 0}, .size = {3.3f, 1.9f}});
+        build, "finalText", {.file = "level36_bubble.svg", .at = {2.6f, 0.05f, 0}, .size = {3.3f, 1.9f}});
 
+    // The band the running shaver cuts through the beard, his mouth in it: under the shaver until it
+    // drives off.
     engine::GameObject& scratch = Sprite(
-        build, "scratch", {.file = "level36_trail.svg", .at = {3.45f, -2.95f, 0}, .size = {4.6f, 0.5f}});
+        build, "scratch", {.file = "level36_trail.svg", .at = {kMouthX, -2.3f, 0}, .size = {3.2f, 1.25f}});
 
-    // The word lies where the shaver starts, drawn under it; its collider sorts below the shaver's.
-    engine::GameObject& textRef =
-        level_kit::Marker(build, "textRef", {kTrackAt.x + kRazorStartX, kTrackAt.y, 0});
+    // The word lies under the shaver, drawn over the shaved band; its collider stays inside the
+    // shaver's, which sorts above it, so it cannot be taken before the shave.
+    engine::GameObject& textRef = level_kit::Marker(build, "textRef", kWordAt);
     engine::GameObject& text = build.scene.CreateObject("text", &build.group);
     {
         text.transform().localPosition = textRef.transform().localPosition;
@@ -56,7 +67,7 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
         word.color = {0.12f, 0.16f, 0.30f, 1};
         word.size = {3.0f, 1.0f};
         word.sortingOrder = level_kit::kScenery;
-        text.AddComponent<engine::BoxCollider2D>().size = {3.0f, 1.5f};
+        text.AddComponent<engine::BoxCollider2D>().size = {3.0f, 1.0f};
         auto& drag = text.AddComponent<Level36TextController>();
         drag.level36Controller = &controller;
         drag.finalText = &finalText;
@@ -66,7 +77,7 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
     }
 
     engine::GameObject& track = level_kit::Marker(build, "RazorTrack", kTrackAt);
-    engine::GameObject& razorRef = level_kit::Marker(build, "razorRef", textRef.transform().localPosition);
+    engine::GameObject& razorRef = level_kit::Marker(build, "razorRef", {kMouthX, kTrackAt.y, 0});
     engine::GameObject& razor = Sprite(build, "razor",
                                        {.file = "level36_shaver.svg",
                                         .at = {},

@@ -13,9 +13,10 @@ namespace {
 void SetUp1(Words& w) { w.AnswerFontSize(2, 110); }
 void CheckOut1(Words& w) { w.DefaultAnswerFontSizes(); }
 
-// A tiny snail on the top bar (piece 0 keeps the size and place it has) and two on a leaf.
+// A tiny snail on the top bar and two on a leaf. The snail is given its place, as the level select
+// may bring the pool here from a level that moved piece 0 (22's target sits on the lives).
 void SetUp2(Words& w) {
-    w.Piece(0).Under(Parent::TopContainer).Show().Sprite(0).Entry();
+    w.Piece(0).Under(Parent::TopContainer).Size(150, 150).At(0, 0).Show().Sprite(0).Entry();
     w.Piece(1).Under(Parent::AnswerContainer).Size(250, 260).At(0, 30).Show().Sprite(35).Entry();
 }
 void CheckOut2(Words& w) {
@@ -61,31 +62,28 @@ void CheckOut7(Words& w) {
     w.Exit(1);
 }
 
-void SetUp9(Words& w) { w.Start(Sequence::LevelNine); }
-void CheckOut9(Words& w) {
-    w.StandardAnswerNames();
-    w.AnswerImagesWhite();
-}
-
 void SetUp12(Words& w) {
     w.Piece(0).Under(Parent::AnswerContainer).Size(250, 250).At(0, 30).Show().Sprite(6).Entry();
 }
 void CheckOut12(Words& w) { w.Exit(0); }
 
-// A hidden target over the word "mouse" of the question; the two mice keep the names they carry.
+// The baby mouse peeks out behind the big mouse's tail; the two mice keep the names they carry.
 void SetUp13(Words& w) {
     w.Piece(0)
-        .Under(Parent::QuestionText)
+        .Under(Parent::AnswerContainer)
         .Name("MinusOne")
-        .OverWord(Shown::Question, "mouse")
+        .Show()
+        .Size(80, 64)
+        .At(-392, -62)
         .TapReport()
-        .Show();
+        .Sprite(67)
+        .Entry();
     w.Piece(1).Under(Parent::AnswerContainer).Show().Size(150, 150).At(225, 0).TapReport().Sprite(1).Entry();
     w.Piece(2).Under(Parent::AnswerContainer).Show().Size(250, 250).At(-225, 0).TapReport().Sprite(1).Entry();
 }
 void CheckOut13(Words& w) {
     w.ButtonOff(0);
-    w.Hide(0);
+    w.Exit(0);
     w.ButtonOff(1);
     w.Exit(1);
     w.ButtonOff(2);
@@ -178,12 +176,13 @@ void CheckOut21(Words& w) {
     w.Exit(2);
 }
 
-// The words "on the right" of the question's middle line.
+// A hidden target over the lives: the heart and its 999+.
 void SetUp22(Words& w) {
     w.Piece(0)
-        .Under(Parent::QuestionText)
+        .Under(Parent::TopContainer)
         .Name("AnswerZero")
-        .OverWord(Shown::Question, "on the right")
+        .Size(164, 64)
+        .At(520, 0)
         .TapReport()
         .NoSprite()
         .Show();
@@ -243,8 +242,8 @@ void SetUp25(Words& w) {
         .Name("MinusOne")
         .Show()
         .Drag()
-        .Size(80, 70)
-        .At(40, 45)
+        .Size(72, 64)
+        .At(40, 60)
         .Sprite(14)
         .Entry();
     w.Piece(1)
@@ -296,7 +295,7 @@ void CheckOut25(Words& w) {
 // (piece 3); dropped over the middle-right square (piece 4) it loses.
 void SetUp26(Words& w) {
     w.ShowNumberBorder(false);
-    w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(115, 120).At(-5, -7);
+    w.Piece(1).Under(Parent::NumberContainer).Name("MinusOne").Show().Size(104, 104).At(0, 0);
     w.Invoke("ChangePosition26", 0.3f);
     w.Piece(1).Drag().Sprite(24).Colour(0.87f, 0, 0.01f).Entry();
     w.Piece(0)
@@ -364,7 +363,6 @@ constexpr std::array kRows{
     LevelRow{2, SetUp2, CheckOut2},
     LevelRow{3, SetUp3, CheckOut3},
     LevelRow{7, SetUp7, CheckOut7, EachStep7},
-    LevelRow{9, SetUp9, CheckOut9},
     LevelRow{12, SetUp12, CheckOut12},
     LevelRow{13, SetUp13, CheckOut13},
     LevelRow{17, SetUp17, CheckOut17},

@@ -255,9 +255,10 @@ void SetUp83(Words& w) { OnePicture(w, 330, 250, 0, 30, 51); }
 void SetUp84(Words& w) { OnePicture(w, 350, 250, 0, 30, 52); }
 void SetUp85(Words& w) { OnePicture(w, 330, 250, 0, 30, 53); }
 void SetUp86(Words& w) { OnePicture(w, 350, 250, 0, 30, 54); }
-void SetUp87(Words& w) { OnePicture(w, 250, 250, 0, 30, 55); }
+// The illusion above the answers, clear of them: its fins would otherwise lie on the buttons.
+void SetUp87(Words& w) { OnePicture(w, 360, 92, 0, 192, 55); }
 void SetUp88(Words& w) { OnePicture(w, 250, 100, 0, 30, 56); }
-void SetUp90(Words& w) { OnePicture(w, 350, 350, 0, 30, 60); }
+void SetUp90(Words& w) { OnePicture(w, 420, 320, 0, 30, 60); }
 void SetUp91(Words& w) { OnePicture(w, 250, 250, 0, 0, 61); }
 void SetUp92(Words& w) { OnePicture(w, 250, 250, 0, 0, 62); }
 

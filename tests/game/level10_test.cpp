@@ -113,7 +113,8 @@ TEST(Level10, ReachedByWinningLevelNineItShowsItsSceneWithoutThePrintedAnswersAn
     GameHarness h("");
     h.StartGame();
     h.Run(
-        "goto 9\nwait 1.4\ntap AnswerZero\nwait 1\nexpect QuestionNumber text \"10\"\nexpect Level10 active");
+        "goto 9\nwait 0.6\ntap SecondAnswer\nwait 1\nexpect QuestionNumber text \"10\"\nexpect Level10 "
+        "active");
     for (const engine::GameObject* answer : h.game().m_answers._answerObjects)
         EXPECT_FALSE(answer->activeSelf()) << answer->name();
     h.Run(

@@ -102,24 +102,28 @@ wait 0.8)");
 }
 
 // The loss's and the win's sounds each have a sign on screen: their banner shows within a tenth of a
-// second, big enough to see, and stays whole for half a second to be read; with less motion too.
-TEST(PlayerSettings, EverySoundThatTellsAnOutcomeHasABannerSeenAtOnceAndLongEnoughToRead) {
+// second, big enough to see, and a sign stays whole to be read: the banner for half a second, or on
+// the last level the victory screen that comes over it; with less motion too.
+TEST(PlayerSettings, EverySoundThatTellsAnOutcomeHasABannerSeenAtOnceAndASignLongEnoughToRead) {
     struct Case {
         const char* name;
         const char* setUp;   // console lines up to the answer
         const char* answer;  // the tap that plays the sound
         const char* banner;  // its banner's caption
         const char* sound;
+        const char* stays;  // the text still read after `later` more seconds
+        const char* later;
     };
     const Case cases[] = {
-        {"loss", "", "tap SecondAnswer", "LostLife/Caption", "errorSound"},
-        {"win", "", "tap FirstAnswer", "WinLevel/Caption", "nextLevelSound"},
-        {"last level's win", "goto 95\nwait 0.6", "tap ThirdAnswer", "WinLevel/Caption", "nextLevelSound"},
+        {"loss", "", "tap SecondAnswer", "LostLife/Caption", "errorSound", "LostLife/Caption", "wait 0.38"},
+        {"win", "", "tap FirstAnswer", "WinLevel/Caption", "nextLevelSound", "WinLevel/Caption", "wait 0.38"},
+        {"last level's win", "goto 95\nwait 0.6", "tap ThirdAnswer", "WinLevel/Caption", "nextLevelSound",
+         "VictoryMenu/Title", "wait 1"},
     };
     for (const bool calm : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (calm ? ", less motion" : ""));
-            GameHarness h;
+            GameHarness h;  // 1280 x 720: a canvas unit is a pixel
             if (calm) h.Run("pref vok_reduce_motion 1");
             Settings(h).ApplyStoredSetting();
             h.StartGame();
@@ -130,12 +134,11 @@ TEST(PlayerSettings, EverySoundThatTellsAnOutcomeHasABannerSeenAtOnceAndLongEnou
             std::optional<engine::DrawnText> drawn = h.runtime->DrawnTextOf(caption);
             ASSERT_TRUE(drawn.has_value());
             EXPECT_GE(drawn->item.color.a, 0.9f);
-            const float fullHeight = drawn->item.fontPixels;
-            h.Run("wait 0.38");  // half a second after the sound
-            drawn = h.runtime->DrawnTextOf(caption);
+            EXPECT_GE(drawn->item.fontPixels, 0.6f * caption.fontSize);  // at least 60% of its size
+            h.Run(c.later);
+            drawn = h.runtime->DrawnTextOf(*h.Find(c.stays).GetComponent<engine::Text>());
             ASSERT_TRUE(drawn.has_value());
             EXPECT_GE(drawn->item.color.a, 0.9f);
-            EXPECT_GE(fullHeight, 0.6f * drawn->item.fontPixels);  // at least 60% of its size at once
         }
     }
 }

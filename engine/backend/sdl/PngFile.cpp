@@ -21,7 +21,7 @@ namespace {
 // of the raw pixels, and the time is spent on a few threads at once.
 constexpr int kCompressionLevel = 1;
 // Below this many bytes of image data one thread deflates it all: starting threads would cost more.
-constexpr size_t kBytesPerStrip = 256 * 1024;
+constexpr size_t kBytesPerStrip = size_t{256} * 1024;
 constexpr unsigned kMostStrips = 8;
 
 void PutBigEndian(uint8_t* at, uint32_t value) {
@@ -185,7 +185,7 @@ bool WritePng(const SDL_Surface* picture, const std::string& path, std::string* 
     header[11] = 0;           // adaptive filtering (every row says "none")
     header[12] = 0;           // not interlaced
     std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    file.reserve(file.size() + 3 * 12 + header.size() + idat.size());
+    file.reserve(file.size() + size_t{3} * 12 + header.size() + idat.size());
     AppendChunk(file, "IHDR", header);
     AppendChunk(file, "IDAT", idat);
     AppendChunk(file, "IEND", {});
