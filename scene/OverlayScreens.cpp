@@ -55,8 +55,9 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
     {
         GameObject& over = Layer(scene, &overlay, "GameOver");
         c.ui.m_gameOver = &over;
+        // Opaque, as a real game over would be: level 56's fake must not show the level through it.
         AddImage(Rect(scene, &over, "Dim", {0, 0}, kFull),
-                 {.color = {0.05f, 0.07f, 0.15f, 0.92f}, .catchesHits = true});
+                 {.color = {0.05f, 0.07f, 0.15f, 1}, .catchesHits = true});
         AddImage(Rect(scene, &over, "Picture", {0, 70}, {360, 260}),
                  {.sprite = Sprite(scene, "gameover.svg")});
         Label(scene, &over, "Title", {0, -110}, {900, 90},
@@ -66,10 +67,10 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         over.AddComponent<DisableThis>();
         auto& animation = over.AddComponent<engine::Animation>();
         animation.AddClip(AnimationClip(clip_names::kGameOverEntry, 0.4f)
-                              .Alpha("Dim", {{0, 0}, {0.3f, 0.92f}})
+                              .Alpha("Dim", {{0, 0}, {0.3f, 1}})
                               .Scale("Picture", {{0, {0.4f, 0.4f}, engine::Ease::InOut}, {0.4f, {1, 1}}}));
         animation.AddClip(AnimationClip(clip_names::kGameOverExit, 0.3f)
-                              .Alpha("Dim", {{0, 0.92f}, {0.3f, 0}})
+                              .Alpha("Dim", {{0, 1}, {0.3f, 0}})
                               .Scale("Picture", {{0, {1, 1}}, {0.3f, {0, 0}}})
                               .Event(0.3f, event_names::kDisableObject));
         c.ui.m_gameOverAnimator = &animation;

@@ -94,7 +94,7 @@ void BuildLevel48(const level_kit::GroupBuild& build) {
         build, "Level48BombController",
         {.shell = {.file = "level48_bomb.svg", .at = {4.7f, -1.45f, 0}, .size = {2.76f, 2.99f}},
          .number = {.at = {-0.09f, -0.30f, 0},
-                    .fontSize = 0.9f,
+                    .fontSize = 0.75f,
                     .size = {1.3f, 1.0f}},  // on the shell's light disc
          .numberName = "numberText",
          .from = 15},

@@ -50,7 +50,7 @@ void BuildLevel55(const level_kit::GroupBuild& build) {
         build, "Level55BombController",
         {.shell = {.file = "level48_bomb.svg", .at = {6.25f, -0.75f, 0}, .size = {2.2f, 2.38f}},
          .number = {.at = {-0.07f, -0.24f, 0},
-                    .fontSize = 0.72f,
+                    .fontSize = 0.6f,
                     .size = {1.1f, 0.85f}},  // on the shell's light disc
          .numberName = "numberText",
          .from = 15},

@@ -75,7 +75,7 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
     {
         engine::GameObject& ok =
             Sprite(build, "Level59ClickOnOk",
-                   {.file = "level59_ok.svg", .at = {3.2f, -2.7f, 0}, .size = {2.0f, 1.2f}, .touch = true});
+                   {.file = "level59_ok.svg", .at = {3.6f, -2.75f, 0}, .size = {1.8f, 1.08f}, .touch = true});
         auto& click = ok.AddComponent<Level59ClickOnOk>();
         click.level59Controller = &controller;
         click.bubblesController = bubblesController;
@@ -85,7 +85,7 @@ void BuildLevel59(const level_kit::GroupBuild& build) {
         build, "Level59BombController",
         {.shell = {.file = "level48_bomb.svg", .at = {5.7f, -1.2f, 0}, .size = {2.5f, 2.7f}},
          .number = {.at = {-0.08f, -0.27f, 0},
-                    .fontSize = 0.82f,
+                    .fontSize = 0.68f,
                     .size = {1.2f, 0.95f}},  // on the shell's light disc
          .numberName = "numberText",
          .from = 15},

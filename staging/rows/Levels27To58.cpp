@@ -229,13 +229,14 @@ void SetUp56(Words& w) {
 }
 void CheckOut56(Words& w) { w.StandardAnswerListeners(0, 3); }
 
-// A forest with a camouflaged owl: only the owl's spot carries an answer name.
+// A forest with a camouflaged owl, in the frame every scene uses: only the owl's spot carries an
+// answer name; the big trunk beside it and the bushes along the bottom are decoys.
 void SetUp57(Words& w) {
     w.Piece(0)
         .Under(Parent::AnswerContainer)
         .Name("Image")
-        .Size(1100, 340)
-        .At(-85, 50)
+        .Size(1109, 353)
+        .At(0, 13)
         .Show()
         .Sprite(34)
         .NoHits()
@@ -243,24 +244,24 @@ void SetUp57(Words& w) {
     w.Piece(1)
         .Under(Parent::AnswerContainer)
         .Name("MinusOne")
-        .Size(100, 100)
-        .At(260, 150)
+        .Size(70, 76)
+        .At(244, 76)
         .TapReport()
         .NoSprite()
         .Show();
     w.Piece(2)
         .Under(Parent::AnswerContainer)
         .Name("MinusThree")
-        .Size(900, 200)
-        .At(-150, -20)
+        .Size(1040, 90)
+        .At(0, -92)
         .TapReport()
         .NoSprite()
         .Show();
     w.Piece(3)
         .Under(Parent::AnswerContainer)
         .Name("MinusTwo")
-        .Size(130, 200)
-        .At(400, 125)
+        .Size(84, 214)
+        .At(327, 25)
         .TapReport()
         .NoSprite()
         .Show();

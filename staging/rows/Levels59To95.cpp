@@ -54,7 +54,7 @@ void SetUp64(Words& w) {
         .Under(Parent::AnswerContainer)
         .Name("Cansado")
         .Show()
-        .Size(300, 200)
+        .Size(210, 140)
         .At(0, 30)
         .Sprite(48)
         .Entry();
