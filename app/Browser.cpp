@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -65,6 +66,14 @@ EM_JS(int, SystemReducesMotion, (), {
 EM_JS(void, VibrateDevice, (const int* pattern, int count), {
     if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
     navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
+});
+// The browser's languages, most wanted first, one a line ("es-ES", "es", "en-US"), written into
+// `buffer` (cut short at `size` bytes).
+EM_JS(void, BrowserLanguages, (char* buffer, int size), {
+    const nav = typeof navigator !== "undefined" ? navigator : {};
+    const languages = nav.languages && nav.languages.length ? Array.from(nav.languages)
+                                                           : nav.language ? [nav.language] : [];
+    stringToUTF8(languages.join("\n"), buffer, size);
 });
 // clang-format on
 
@@ -154,6 +163,11 @@ void DefaultOptions(engine::RuntimeOptions& options) {
     }
     options.fullscreen = false;
     options.systemReducesMotion = options.systemReducesMotion || SystemReducesMotion() != 0;
+    std::array<char, 512> languages{};
+    BrowserLanguages(languages.data(), static_cast<int>(languages.size()));
+    std::istringstream lines(languages.data());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) options.systemLanguages.push_back(line);
 }
 
 engine::sdl::FontFiles Fonts() {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "catalogue/Language.h"
+
 namespace command_line {
 
 const char* const kUsage = R"(Usage: snailbrain [OPTION]...
@@ -17,6 +19,10 @@ Options:
   --prefs=FILE               the stored preferences file (default: the player's own; a headless
                              run without --prefs uses a fresh temporary one)
   --seed=N                   fix the random numbers
+  --language=LANG            play in LANG for this run: en (English) or es (Spanish); by
+                             default the one chosen in the settings, else the system's
+                             (LC_ALL, LC_MESSAGES, LANG), else English; headless runs
+                             play in English unless told
   --screenshot SECONDS FILE  run SECONDS of game time headless, write the frame as PNG, exit
   --script=FILE              run an automation script headless ("-" reads standard input)
   --reduced-motion           less motion unless the player's settings say otherwise, as when the
@@ -47,6 +53,7 @@ enum class Id {
     Assets,
     Prefs,
     Seed,
+    Language,
     Screenshot,
     Script,
     ReducedMotion,
@@ -54,7 +61,7 @@ enum class Id {
     Version
 };
 
-struct Spec {  // NOLINT(clang-analyzer-optin.performance.Padding): eleven rows, read as they are written
+struct Spec {  // NOLINT(clang-analyzer-optin.performance.Padding): a few rows, read as they are written
     Id id;
     const char* name;
     char shortName;      // 0: no short form
@@ -63,17 +70,12 @@ struct Spec {  // NOLINT(clang-analyzer-optin.performance.Padding): eleven rows,
 };
 
 constexpr Spec kOptions[] = {
-    {Id::Windowed, "--windowed", 0, "WxH", 1},
-    {Id::Fullscreen, "--fullscreen", 0, "", 0},
-    {Id::Headless, "--headless", 0, "", 0},
-    {Id::Assets, "--assets", 0, "DIR", 1},
-    {Id::Prefs, "--prefs", 0, "FILE", 1},
-    {Id::Seed, "--seed", 0, "N", 1},
-    {Id::Screenshot, "--screenshot", 0, "SECONDS FILE", 2},
-    {Id::Script, "--script", 0, "FILE", 1},
-    {Id::ReducedMotion, "--reduced-motion", 0, "", 0},
-    {Id::Help, "--help", 'h', "", 0},
-    {Id::Version, "--version", 'V', "", 0},
+    {Id::Windowed, "--windowed", 0, "WxH", 1},  {Id::Fullscreen, "--fullscreen", 0, "", 0},
+    {Id::Headless, "--headless", 0, "", 0},     {Id::Assets, "--assets", 0, "DIR", 1},
+    {Id::Prefs, "--prefs", 0, "FILE", 1},       {Id::Seed, "--seed", 0, "N", 1},
+    {Id::Language, "--language", 0, "LANG", 1}, {Id::Screenshot, "--screenshot", 0, "SECONDS FILE", 2},
+    {Id::Script, "--script", 0, "FILE", 1},     {Id::ReducedMotion, "--reduced-motion", 0, "", 0},
+    {Id::Help, "--help", 'h', "", 0},           {Id::Version, "--version", 'V', "", 0},
 };
 
 const Spec* Find(const std::string& name) {
@@ -145,6 +147,16 @@ std::string Apply(const Spec& spec, const std::vector<std::string>& values, Opti
             if (seed.empty() || seed[0] < '0' || seed[0] > '9' || *end || n > 0xffffffffULL)
                 return "--seed takes a whole number from 0 to 4294967295, not '" + seed + "'";
             options.runtime.seed = static_cast<std::uint32_t>(n);
+            return {};
+        }
+        case Id::Language: {
+            if (!LanguageOfLocale(values[0])) {
+                std::string known;
+                for (const LanguageInfo& info : Languages())
+                    known += (known.empty() ? "" : ", ") + std::string(info.code);
+                return "--language takes one of " + known + ", not '" + values[0] + "'";
+            }
+            options.runtime.language = values[0];
             return {};
         }
         case Id::Screenshot: {

@@ -18,6 +18,7 @@
 #endif
 #include "app/CommandLine.h"
 #include "app/TemporaryPreferences.h"
+#include "catalogue/Language.h"
 #include "catalogue/XmlController.h"
 #include "engine/automation/ScriptConsole.h"
 #include "engine/backend/sdl/RasterCache.h"
@@ -121,6 +122,12 @@ int main(int argc, char** argv) {
             break;
     }
     command_line::Options line = parsed.options;
+#if !defined(__EMSCRIPTEN__)  // the page asks the browser (browser::DefaultOptions)
+    // A window plays in the desktop's language; a headless run (a test, a tool) in the one it is told.
+    if (!line.runtime.headless)
+        line.runtime.systemLanguages =
+            SystemLanguages([](const char* name) { return static_cast<const char*>(std::getenv(name)); });
+#endif
     // A script or a screenshot never plays on the player's own save unless --prefs names it.
     const bool scratched = (line.script || line.screenshotSeconds) && line.runtime.preferencesFile.empty();
     std::string scratchError;

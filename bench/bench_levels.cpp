@@ -1,6 +1,7 @@
 // Frame cost of the busiest level scene: level 59, six bubbles, the OK button and a bomb whose
 // countdown ticks every second, on the real game headless. Goal: under 50 us of frame logic a frame
-// and no heap allocation in a steady frame (the tick frames included).
+// and no heap allocation in a steady frame (the tick frames included). And of level 41, whose three
+// hidden targets keep to their words every frame: the same goals.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -58,6 +59,36 @@ void BM_BombLevelFrame(benchmark::State& state) {
     std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_BombLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WordTargetsFrame(benchmark::State& state) {
+    const auto prefs = std::filesystem::temp_directory_path() / "snailbrain-bench-word-targets.txt";
+    std::filesystem::remove(prefs);
+    engine::RuntimeOptions options = GameOptions();
+    options.headless = true;
+    options.assetsDir = kAssets;
+    options.preferencesFile = prefs;
+    options.seed = 1;
+    const auto game = StartGame(options, std::make_unique<engine::sdl::SdlBackend>());
+    engine::Runtime& runtime = *game;
+    std::ostringstream out, err;
+    engine::ScriptConsole console(runtime, out, err);
+    AddGameCommands(console);
+    for (const char* line : {"wait 1.8", "tap PlayButton", "wait 0.6", "goto 41", "wait 1"})
+        console.RunLine(line);
+
+    const long allocationsBefore = bench_support::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        runtime.Step(1.0f / 60);
+        ++frames;
+    }
+    const long allocations = bench_support::AllocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
+    XmlController::Reset();
+    std::filesystem::remove(prefs);
+}
+BENCHMARK(BM_WordTargetsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/platform/Resources.h"
 
@@ -87,6 +88,17 @@ Level ReadLevel(const pugi::xml_node& element, std::size_t index, std::string_vi
     Bound(level.solution, "solution", record, sourceName);
     for (std::size_t i = 0; i < level.Answers.size(); ++i)
         Bound(level.Answers[i], "answer " + std::to_string(i + 1), record, sourceName);
+    for (const pugi::xml_node word : element.child("Words").children("Word")) {
+        const std::string rowWord = word.attribute("for").value();
+        if (rowWord.empty()) {
+            std::cerr << "warning: " << sourceName << ": " << record
+                      << " has a <Word> without the row's word it stands for (for=\"...\"); it is left out\n";
+            continue;
+        }
+        std::string text = TextOf(word);
+        Bound(text, "word for " + Quoted(rowWord.substr(0, 40)), record, sourceName);
+        level.words.insert_or_assign(rowWord.substr(0, maxTextBytes), std::move(text));
+    }
     if (answersWritten > maxAnswers) {
         std::cerr << "warning: " << sourceName << ": level " << Quoted(level.levelNumber) << " has "
                   << answersWritten << " answers; only the first " << maxAnswers
@@ -193,6 +205,26 @@ LevelsContainer XmlController::ParseXml(std::string_view text, std::string_view 
 
 const LevelsContainer& XmlController::LoadLevels() {
     LevelsContainer loaded = ReadXml(xmlLocation);
+    if (const LanguageInfo& info = InfoOf(currentLanguage); info.catalogue != xmlLocation) {
+        if (resources != nullptr && !resources->Locate(info.catalogue)) {
+            // Said once a run: the level select and the game controller both read the catalogue.
+            static bool told = false;
+            if (!std::exchange(told, true)) {
+                std::cerr << "warning: there is no " << info.inEnglish << " level catalogue ("
+                          << info.catalogue << ".xml) in " << resources->assetsDir().string()
+                          << ": the levels are shown in English\n";
+            }
+        } else {
+            LevelsContainer translated = ReadXml(info.catalogue);
+            if (translated.Levels.size() == loaded.Levels.size()) {
+                loaded = std::move(translated);
+            } else {
+                std::cerr << "warning: the " << info.inEnglish << " level catalogue " << info.catalogue
+                          << " holds " << translated.Levels.size() << " levels and the English one "
+                          << loaded.Levels.size() << ": the levels are shown in English\n";
+            }
+        }
+    }
     bakedLevels = std::move(loaded);
     levelsNumber = static_cast<int>(bakedLevels->Levels.size());
     return *bakedLevels;
@@ -202,6 +234,7 @@ int XmlController::LevelsNumber() { return levelsNumber; }
 
 void XmlController::Reset() {
     resources = nullptr;
+    currentLanguage = Language::English;
     bakedLevels.reset();
     levelsNumber = 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/Language.h"
 #include "catalogue/LevelsContainer.h"
 
 namespace engine {
@@ -39,7 +40,14 @@ class XmlController {
     // missing, not a number, out of range or repeated, is named in a warning on stderr.
     static LevelsContainer ParseXml(std::string_view text, std::string_view sourceName);
 
-    // Reads "Levels" and keeps it. On failure the error leaves here and nothing is stored.
+    // The language whose catalogue LoadLevels reads: "Levels" is English, "Levels.es" Spanish (the same
+    // records with the same level numbers and winning codes, in other words).
+    static void UseLanguage(Language language) { currentLanguage = language; }
+    static Language language() { return currentLanguage; }
+
+    // Reads the current language's catalogue and keeps it. On failure the error leaves here and nothing
+    // is stored. A language other than English whose catalogue is missing, or holds another number of
+    // records than the English one (a translation half done), is said on stderr and English is read.
     static const LevelsContainer& LoadLevels();
 
     // Number of records in the catalogue loaded last; 0 before any load.
@@ -55,4 +63,5 @@ class XmlController {
     static inline const engine::Resources* resources = nullptr;
     static inline std::optional<LevelsContainer> bakedLevels;
     static inline int levelsNumber = 0;
+    static inline Language currentLanguage = Language::English;
 };

@@ -25,6 +25,14 @@ void GameController::InitSetUp() {
     m_answers.Listen([this](const engine::GameObject& answer) { OnAnswerClick(answer); });
 }
 
+void GameController::ReloadLevels() {
+    _allLevels = XmlController::LoadLevels().Levels;
+    if (!m_levelsController || !m_levelsController->_Playing) return;
+    SetQuestion();
+    SetAnswers();
+    SetHelpSolution();
+}
+
 const Level* GameController::CurrentLevel() const {
     if (_currentRound < 0 || static_cast<std::size_t>(_currentRound) >= _allLevels.size()) return nullptr;
     return &_allLevels[static_cast<std::size_t>(_currentRound)];

@@ -39,6 +39,9 @@ class GameController : public engine::Behaviour {
     void Awake() override;
 
     void InitSetUp();
+    // Reads the catalogue again, in the language now chosen (the settings' language row), and shows
+    // the level on screen, if any, in its words.
+    void ReloadLevels();
     void OnStartGame();
     // Starts a game at a chosen level index, as OnStartGame does at the checkpoint or the first level
     // (the level select and "Continue" on the menu). An index outside the catalogue starts as Play does.

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/protocol/Countdown.h"
+#include "screens/LanguageController.h"
 
 namespace level_kit {
 
@@ -47,6 +48,13 @@ engine::WorldText& Text(const GroupBuild& build, std::string name, const TextSpe
     text.size = spec.size;
     text.sortingOrder = spec.order;
     return text;
+}
+
+void Say(const GroupBuild& build, engine::WorldText& text, const char* key) {
+    if (auto* language = build.scene.GetService<LanguageController>())
+        language->Show(text, key);
+    else
+        text.text = key;
 }
 
 levels::Bomb& Bomb(const GroupBuild& build, std::string name, const BombSpec& spec,

@@ -80,6 +80,10 @@ struct TextSpec {
 };
 engine::WorldText& Text(const GroupBuild& build, std::string name, const TextSpec& spec);
 
+// The words a scene draws are the screen texts' `key` (assets/ScreenTexts.txt: "level36.word"), in the
+// language chosen, and follow it when it changes.
+void Say(const GroupBuild& build, engine::WorldText& text, const char* key);
+
 // A bomb of a timed level: its shell, and its count written on the shell's light disc (the number's
 // `at` is in the shell's space). The count runs from `from` while `counts` says yes (every second
 // when it is null) and `atZero` is told when it reads 0.

@@ -75,7 +75,7 @@ void Build(Scene& scene, GameObject& canvas, const Wiring& w) {
     AddImage(panel, {.sprite = Sprite(scene, "levels_panel.svg"), .catchesHits = true});
     panel.AddComponent<PageSwipe>().m_levelSelect = &select;  // a swipe turns the page
     Label(scene, &panel, "Title", {0, 215}, {600, 60},
-          {.text = "Choose a level", .size = 40, .color = kNavy, .bold = true, .typeface = kDisplay});
+          {.key = "levels.title", .size = 40, .color = kNavy, .bold = true, .typeface = kDisplay});
     select.m_pageText =
         &Label(scene, &panel, "PageText", {420, 215}, {260, 50},
                {.text = "", .size = 26, .color = kNavy, .typeface = kDisplay, .bestFit = true});
@@ -126,7 +126,7 @@ void BuildMenuControls(Scene& scene, GameObject& menu, GameObject& menuButtons, 
         GameObject& resume = Rect(scene, &menuButtons, "ContinueButton", {225, 40}, {420, 110});
         AddImage(resume, {.sprite = Sprite(scene, "button_wide.svg"), .color = kSky, .catchesHits = true});
         select.m_continueText = &Caption(scene, resume,
-                                         {.text = "Continue",
+                                         {.key = "menu.continue",
                                           .size = 34,
                                           .color = kNavy,
                                           .bold = true,

@@ -24,6 +24,7 @@
 #include "scene/Wiring.h"
 #include "screens/BackKey.h"
 #include "screens/HeldScene.h"
+#include "screens/LanguageController.h"
 #include "screens/LevelSelect.h"
 #include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
@@ -58,6 +59,12 @@ void BuildCamera(Scene& scene) {
 }
 
 Controllers BuildControllers(Scene& scene) {
+    // The language first: every text and the catalogue are read in it.
+    GameObject& languageObject = scene.CreateObject("LanguageController");
+    auto& language = languageObject.AddComponent<LanguageController>();
+    scene.SetService<LanguageController>(&language);
+    language.Choose();
+
     GameObject& gameObject = scene.CreateObject("GameController");
     gameObject.SetTag("GameController");
     auto& game = gameObject.AddComponent<GameController>();
@@ -103,7 +110,8 @@ Controllers BuildControllers(Scene& scene) {
     back.m_uiController = &ui;
     back.m_gameController = &game;
     back.m_levelSelect = &levelSelect;
-    return {game, staging, lives, ui, sound, misc, levelSelect, back, settings};
+    language.m_gameController = &game;
+    return {game, staging, lives, ui, sound, misc, levelSelect, back, settings, language};
 }
 
 void BuildEventSystem(Scene& scene, const Controllers& c) {

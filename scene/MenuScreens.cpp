@@ -27,7 +27,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
         AddImage(Rect(scene, &logo, "Mascot", {0, 50}, {300, 214}),
                  {.sprite = Sprite(scene, "mascot.svg"), .preserveAspect = true});
         Label(scene, &logo, "Title", {0, -95}, {700, 90},
-              {.text = "Snailbrain", .size = 76, .color = kNavy, .bold = true, .typeface = kDisplay});
+              {.key = "menu.title", .size = 76, .color = kNavy, .bold = true, .typeface = kDisplay});
         auto& animation = logo.AddComponent<engine::Animation>();
         animation.AddClip(
             AnimationClip(clip_names::kLogoMainEntry, 0.7f)
@@ -44,7 +44,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     {
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
         Caption(scene, play,
-                {.text = "Play", .size = 48, .color = kNavy, .bold = true, .typeface = kDisplay});
+                {.key = "menu.play", .size = 48, .color = kNavy, .bold = true, .typeface = kDisplay});
         AddButton(play, [&ui = c.ui, &game = c.game] {
             ui.UIMainMenu(false);
             ui.UIBorders(false);
@@ -126,8 +126,8 @@ void BuildBorders(Scene& scene, GameObject& canvas, const Controllers& c) {
 void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     GameObject& layer = Layer(scene, &overlay, "GlobalParent");
     c.ui.m_globalParent = &layer;
-    const PopUpParts settings =
-        PopUp(scene, layer, "SettingsGlobal", "Settings", clip_names::kGlobalEntry, clip_names::kGlobalExit);
+    const PopUpParts settings = PopUp(scene, layer, "SettingsGlobal", "settings.title",
+                                      clip_names::kGlobalEntry, clip_names::kGlobalExit);
     c.ui.m_settingsGlobal = &settings.popUp;
     c.ui.m_settingsGlobalAnimator = &settings.animation;
     GameObject& panel = settings.panel;
@@ -145,7 +145,7 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
         sound.AddListener([&player = c.sound] { player.OnSoundButtonClick(false); });
         c.sound.m_soundImage = sound.gameObject().Child("Icon")->GetComponent<engine::Image>();
         Label(scene, &panel, "SoundLabel", {-330, kLabelY}, kLabelSize,
-              {.text = "Sound", .size = 26, .typeface = kDisplay});
+              {.key = "settings.sound", .size = 26, .typeface = kDisplay});
     }
     {
         engine::Button& size = RoundButton(scene, &panel, "TextSizeButton", {-110, kToggleY}, kToggleSize,
@@ -177,15 +177,15 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
             RoundButton(scene, &panel, "ResetCheckpointButton", {-200, -195}, 100, kCoral, "icon_reset.svg");
         reset.AddListener([&misc = c.misc] { misc.ResetCheckpoint(); });
     }
-    Label(scene, &panel, "ResetLabel", {70, -195}, {420, 50},
-          {.text = "Start from level 1",
-           .size = 30,
-           .typeface = kDisplay,
-           .hAlign = engine::render::HAlign::Left});
+    // The language's row, in the room kept for it between the toggles and the reset.
+    BuildLanguageRow(scene, panel, c, {0, -70});
+    Label(
+        scene, &panel, "ResetLabel", {70, -195}, {420, 50},
+        {.key = "settings.reset", .size = 30, .typeface = kDisplay, .hAlign = engine::render::HAlign::Left});
     {
         // A darker green than the palette's, to read on the panel.
         engine::Text& notice = Label(scene, &panel, "ResetNotice", {0, -268}, {800, 44},
-                                     {.text = "Done! New games start at level 1.",
+                                     {.key = "settings.reset_done",
                                       .size = 28,
                                       .color = kDarkGreen,
                                       .bold = true,

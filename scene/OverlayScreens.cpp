@@ -31,20 +31,20 @@ void LeaveGame(UIController& ui, GameController& game) {
 
 void BuildBanners(Scene& scene, GameObject& overlay, const Controllers& c) {
     {
-        const BannerParts win = Banner(scene, &overlay, "WinLevel", "banner_win.svg", "Well done!",
+        const BannerParts win = Banner(scene, &overlay, "WinLevel", "banner_win.svg", "banner.win",
                                        clip_names::kWinLevelEntry, 0.7f);
         c.ui.m_winLevel = &win.banner;
         c.ui.m_winLevelAnimator = &win.animation;
     }
     {
-        const BannerParts life =
-            Banner(scene, &overlay, "LostLife", "banner_life.svg", "Oops!", clip_names::kLostLifeEntry, 0.7f);
+        const BannerParts life = Banner(scene, &overlay, "LostLife", "banner_life.svg", "banner.lost",
+                                        clip_names::kLostLifeEntry, 0.7f);
         c.ui.m_lostLife = &life.banner;
         c.ui.m_lostLifeAnimator = &life.animation;
     }
     {
         const BannerParts checkpoint = Banner(scene, &overlay, "CheckPoint", "banner_checkpoint.svg",
-                                              "Checkpoint!", clip_names::kCheckpointEntry, 1.6f);
+                                              "banner.checkpoint", clip_names::kCheckpointEntry, 1.6f);
         c.ui.m_checkPoint = &checkpoint.banner;
         c.ui.m_checkPointAnimator = &checkpoint.animation;
         c.staging.m_checkpoint = &checkpoint.banner;
@@ -61,9 +61,9 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         AddImage(Rect(scene, &over, "Picture", {0, 70}, {360, 260}),
                  {.sprite = Sprite(scene, "gameover.svg")});
         Label(scene, &over, "Title", {0, -110}, {900, 90},
-              {.text = "Game over", .size = 68, .color = kWhite, .bold = true, .typeface = kDisplay});
+              {.key = "gameover.title", .size = 68, .color = kWhite, .bold = true, .typeface = kDisplay});
         Label(scene, &over, "Subtitle", {0, -175}, {900, 60},
-              {.text = "No lives left... or are there?", .size = 32, .color = kWhite});
+              {.key = "gameover.subtitle", .size = 32, .color = kWhite});
         over.AddComponent<DisableThis>();
         auto& animation = over.AddComponent<engine::Animation>();
         animation.AddClip(AnimationClip(clip_names::kGameOverEntry, 0.4f)
@@ -84,9 +84,9 @@ void BuildEndScreens(Scene& scene, GameObject& overlay, const Controllers& c) {
         AddImage(Rect(scene, &victory, "Trophy", {0, 110}, {300, 300}),
                  {.sprite = Sprite(scene, "trophy.svg")});
         Label(scene, &victory, "Title", {0, -85}, {1000, 90},
-              {.text = "You did it!", .size = 68, .color = kYellow, .bold = true, .typeface = kDisplay});
+              {.key = "victory.title", .size = 68, .color = kYellow, .bold = true, .typeface = kDisplay});
         Label(scene, &victory, "Subtitle", {0, -150}, {1000, 60},
-              {.text = "Every level solved. That brain is no snail!", .size = 32, .color = kWhite});
+              {.key = "victory.subtitle", .size = 32, .color = kWhite});
         {
             engine::Button& home =
                 RoundButton(scene, &victory, "HomeButton", {0, -255}, 100, kYellow, "icon_home.svg");
@@ -128,7 +128,7 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
     c.ui.m_popUpParent = &layer;
     {
         const PopUpParts pause =
-            PopUp(scene, layer, "PausePopUp", "Paused", clip_names::kPopUpEntry, clip_names::kPopUpExit);
+            PopUp(scene, layer, "PausePopUp", "pause.title", clip_names::kPopUpEntry, clip_names::kPopUpExit);
         c.ui.m_pausePopUp = &pause.popUp;
         c.ui.m_pausePopUpAnimator = &pause.animation;
         {
@@ -146,13 +146,13 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
             });
         }
         Label(scene, &pause.panel, "ResumeLabel", {-130, -120}, {240, 50},
-              {.text = "Resume", .size = 30, .typeface = kDisplay});
+              {.key = "pause.resume", .size = 30, .typeface = kDisplay});
         Label(scene, &pause.panel, "HomeLabel", {130, -120}, {240, 50},
-              {.text = "Menu", .size = 30, .typeface = kDisplay});
+              {.key = "pause.menu", .size = 30, .typeface = kDisplay});
     }
     {
         const PopUpParts hint =
-            PopUp(scene, layer, "HintPopUp", "Hint", clip_names::kPopUpEntry, clip_names::kPopUpExit);
+            PopUp(scene, layer, "HintPopUp", "hint.title", clip_names::kPopUpEntry, clip_names::kPopUpExit);
         c.ui.m_hintPopUp = &hint.popUp;
         c.ui.m_hintPopUpAnimator = &hint.animation;
         {

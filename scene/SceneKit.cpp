@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "screens/ClipNames.h"
+#include "screens/LanguageController.h"
 #include "screens/SceneBehaviours.h"
 
 namespace scene_kit {
@@ -27,11 +28,11 @@ void PopUpClips(engine::Animation& animation, const char* entry, const char* exi
                           .Event(0.2f, event_names::kDisableOnlyThisPopUp));
 }
 
-GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& title) {
+GameObject& Panel(Scene& scene, GameObject& popUp, const std::string& titleKey) {
     GameObject& panel = Rect(scene, &popUp, "Panel", {0, 0}, {760, 480});
     AddImage(panel, {.sprite = Sprite(scene, "panel.svg"), .catchesHits = true});
     Label(scene, &panel, "Title", {0, 190}, {600, 70},
-          {.text = title, .size = 44, .color = kNavy, .bold = true, .typeface = kDisplay});
+          {.key = titleKey, .size = 44, .color = kNavy, .bold = true, .typeface = kDisplay});
     return panel;
 }
 
@@ -77,6 +78,12 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     text.vAlign = spec.vAlign;
     text.bestFit = spec.bestFit;
     text.followsTextSize = spec.followsTextSize;
+    if (!spec.key.empty()) {
+        if (auto* language = object.scene().GetService<LanguageController>())
+            language->Show(text, spec.key);
+        else
+            text.text = spec.key;  // a scene built without the game's languages (a test's) shows the key
+    }
     return text;
 }
 
@@ -129,11 +136,11 @@ engine::Text& Label(Scene& scene, GameObject* parent, std::string name, Vec2 at,
     return AddText(object, spec);
 }
 
-PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::string& title,
+PopUpParts PopUp(Scene& scene, GameObject& layer, std::string name, const std::string& titleKey,
                  const char* entry, const char* exit) {
     GameObject& popUp = Layer(scene, &layer, std::move(name));
     Veil(scene, popUp);
-    GameObject& panel = Panel(scene, popUp, title);
+    GameObject& panel = Panel(scene, popUp, titleKey);
     popUp.AddComponent<DisablePopUp>();
     auto& animation = popUp.AddComponent<engine::Animation>();
     PopUpClips(animation, entry, exit);
@@ -147,13 +154,18 @@ constexpr Vec2 kBannerAt{0, -290};
 constexpr float kBannerScale = 0.7f;  // of the ribbons' 520 x 200
 
 BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const char* sprite,
-                   const std::string& caption, const char* clip, float length) {
+                   const std::string& captionKey, const char* clip, float length) {
     GameObject& banner = Rect(scene, parent, std::move(name), kBannerAt, Vec2{520, 200} * kBannerScale);
     AddImage(banner, {.sprite = Sprite(scene, sprite)});
     GameObject& text =
         Rect(scene, &banner, "Caption", Vec2{0, -18} * kBannerScale, Vec2{400, 70} * kBannerScale);
-    AddText(text,
-            {.text = caption, .size = 44 * kBannerScale, .color = kNavy, .bold = true, .typeface = kDisplay});
+    // A caption shrinks to its ribbon rather than spill over it: some languages say it longer.
+    AddText(text, {.key = captionKey,
+                   .size = 44 * kBannerScale,
+                   .color = kNavy,
+                   .bold = true,
+                   .typeface = kDisplay,
+                   .bestFit = true});
     banner.AddComponent<DisableThis>();
     auto& animation = banner.AddComponent<engine::Animation>();
     BannerClip(animation, clip, length);

@@ -49,7 +49,10 @@ struct ImageSpec {
 engine::Image& AddImage(engine::GameObject& object, const ImageSpec& spec);
 
 struct TextSpec {
-    std::string text;
+    // A key of the screen texts' table: the text is that key's, in the language chosen, and follows
+    // it when it changes. Without a key, `text` is shown as it stands (a question, a number).
+    std::string key = {};
+    std::string text = {};
     float size = 36;
     engine::Color color = kNavy;
     bool bold = false;
@@ -85,23 +88,23 @@ engine::Button& RoundButton(engine::Scene& scene, engine::GameObject* parent, st
 engine::Text& Label(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::Vec2 at,
                     engine::Vec2 size, const TextSpec& spec);
 
-// A pop-up: a veil, a panel with its title, the behaviour that closes it after its exit clip, and
-// its clips. It starts closed; the caller fills the panel.
+// A pop-up: a veil, a panel with its title (a key of the screen texts), the behaviour that closes it
+// after its exit clip, and its clips. It starts closed; the caller fills the panel.
 struct PopUpParts {
     engine::GameObject& popUp;
     engine::GameObject& panel;
     engine::Animation& animation;
 };
-PopUpParts PopUp(engine::Scene& scene, engine::GameObject& layer, std::string name, const std::string& title,
-                 const char* entry, const char* exit);
+PopUpParts PopUp(engine::Scene& scene, engine::GameObject& layer, std::string name,
+                 const std::string& titleKey, const char* entry, const char* exit);
 
-// A banner over the game screen: it pops in, stays a moment, fades and switches itself off. It
-// starts off.
+// A banner over the game screen, its caption a key of the screen texts: it pops in, stays a moment,
+// fades and switches itself off. It starts off.
 struct BannerParts {
     engine::GameObject& banner;
     engine::Animation& animation;
 };
 BannerParts Banner(engine::Scene& scene, engine::GameObject* parent, std::string name, const char* sprite,
-                   const std::string& caption, const char* clip, float length);
+                   const std::string& captionKey, const char* clip, float length);
 
 }  // namespace scene_kit

@@ -11,6 +11,7 @@ class Scene;
 
 class BackKey;
 class GameController;
+class LanguageController;
 class LevelSelect;
 class LevelsController;
 class LivesController;
@@ -32,6 +33,7 @@ struct Controllers {
     LevelSelect& levelSelect;
     BackKey& back;
     PlayerSettings& settings;
+    LanguageController& language;
 
     level_select_screen::Wiring LevelSelectWiring() const { return {game, ui, sound, levelSelect}; }
 };
@@ -46,5 +48,7 @@ void BuildBanners(engine::Scene& scene, engine::GameObject& overlay, const Contr
 void BuildEndScreens(engine::Scene& scene, engine::GameObject& overlay, const Controllers& c);
 void BuildPopUps(engine::Scene& scene, engine::GameObject& overlay, const Controllers& c);
 void BuildSettings(engine::Scene& scene, engine::GameObject& overlay, const Controllers& c);
+// The settings' language row, centred at `at` on the settings panel (LanguageRow.cpp).
+void BuildLanguageRow(engine::Scene& scene, engine::GameObject& panel, const Controllers& c, engine::Vec2 at);
 
 }  // namespace main_scene

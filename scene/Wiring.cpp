@@ -7,6 +7,7 @@
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
+#include "screens/LanguageController.h"
 #include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
@@ -77,6 +78,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.settings, m_soundPlayer)
     NEED(c.ui, m_playerSettings)
     NEED(c.back, m_uiController, m_gameController, m_levelSelect)
+    NEED(c.language, m_gameController)
 
     list.SetIn("BuildEventSystem", "MainScene.cpp");
     NEED(c.ui, m_eventSystem)
@@ -114,6 +116,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.misc, m_resetNotice, m_resetNoticeAnimation)
     NEED(c.settings, m_textSizeLabel, m_motionLabel, m_vibrationLabel, m_vibrationToggle)
     NEED(c.back, m_settingsCloseButton)
+    NEED(c.language, m_languageName)
 
     list.SetIn("BuildBanners", "OverlayScreens.cpp");
     NEED(c.ui, m_winLevel, m_winLevelAnimator, m_lostLife, m_lostLifeAnimator, m_checkPoint,

@@ -11,6 +11,7 @@
 #include "engine/render/Display.h"
 #include "flow/GameController.h"
 #include "screens/ClipNames.h"
+#include "screens/LanguageController.h"
 #include "screens/PlayerSettings.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -31,6 +32,12 @@ void LevelSelect::Awake() {
     RegisterOperation(kEnableInput, [this] {
         if (m_uiController) m_uiController->EnableButtons();
     });
+    // Continue's and the page's words follow the language.
+    if (auto* language = scene().GetService<LanguageController>())
+        language->OnLanguageChanged([this] {
+            ShowProgress();
+            ShowPage(_page);
+        });
 }
 
 void LevelSelect::OnApplicationFocus(bool focused) {
@@ -62,7 +69,11 @@ void LevelSelect::ShowProgress() {
         if (badge.number) badge.number->color = reached ? color : kLockedNumber;
     }
     if (m_continueButton) m_continueButton->SetActive(_continueLevel > 0);
-    if (m_continueText) m_continueText->text = "Continue: level " + std::to_string(_continueLevel);
+    if (m_continueText) {
+        if (const auto* language = scene().GetService<LanguageController>())
+            m_continueText->text =
+                language->texts().Format("menu.continue_level", {{"level", std::to_string(_continueLevel)}});
+    }
     if (m_playButton) {
         if (auto* rect = m_playButton->GetComponent<engine::RectTransform>()) {
             const engine::Vec2 at = rect->anchoredPosition();
@@ -82,7 +93,9 @@ void LevelSelect::ShowPage(int page) {
     if (m_pageText) {
         const int first = _page * kBadgesPerPage + 1;
         const int last = std::min(first + kBadgesPerPage - 1, static_cast<int>(m_badges.size()));
-        m_pageText->text = "Levels " + std::to_string(first) + " to " + std::to_string(last);
+        if (const auto* language = scene().GetService<LanguageController>())
+            m_pageText->text = language->texts().Format(
+                "levels.page", {{"first", std::to_string(first)}, {"last", std::to_string(last)}});
     }
 }
 

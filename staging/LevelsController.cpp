@@ -106,7 +106,17 @@ void LevelsController::CheckInLevel() {
     if (!number) return;
     staging::Vocabulary words(*this);
     if (const level_rows::LevelRow* row = level_rows::Find(*number); row && row->setUp) row->setUp(words);
+    LetTapsThroughPictures();
     if (const level_groups::LevelGroup* group = level_groups::Find(*number)) words.Group(group->index);
+}
+
+void LevelsController::LetTapsThroughPictures() {
+    for (std::size_t i = 0; i < kPieces; ++i) {
+        if (!_prefabs[i] || !_prefabImages[i]) continue;
+        const bool taps = _prefabButtons[i] && _prefabButtons[i]->interactable;
+        const bool drags = _prefabDragScrip[i] && _prefabDragScrip[i]->enabled();
+        if (!taps && !drags) _prefabImages[i]->raycastTarget = false;
+    }
 }
 
 void LevelsController::CheckOutLevel() {

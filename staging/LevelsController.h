@@ -108,6 +108,9 @@ class LevelsController : public engine::Behaviour {
 
   private:
     void ForgetPieces();
+    // A piece that takes no input (a picture, a coin still to come) lets a tap through to what lies
+    // below it: the answer button it covers answers, as the player expects.
+    void LetTapsThroughPictures();
     // Ends every sequence and delayed call that a level's set-up started.
     void StopLevelSequences();
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/TextCover.h"
 #include "flow/GameController.h"
+#include "flow/LivesController.h"
 #include "flow/StoredPreferences.h"
 #include "screens/UIController.h"
 #include "staging/DragUi.h"
@@ -56,6 +57,8 @@ const engine::Text* Vocabulary::TextOf(Shown text) const {
                 ._answerTexts[static_cast<std::size_t>(text) - static_cast<std::size_t>(Shown::FirstAnswer)];
         case Shown::Solution:
             return game->_helpAnswerText;
+        case Shown::Lives:
+            return game->m_livesController ? game->m_livesController->m_livesText : nullptr;
     }
     return nullptr;
 }
@@ -105,11 +108,27 @@ PieceSetUp& PieceSetUp::OverWord(Shown text, std::string word, int occurrence) {
     const engine::Text* shown = m_words.TextOf(text);
     if (!shown) m_words.Missing("the text under piece " + std::to_string(m_piece));
     engine::TextCover* cover = Use("OverWord") ? m_staging._prefabCovers[m_piece] : nullptr;
+    // The row names its word as the English record prints it; the record on screen, in the language
+    // chosen, says which of its own words that is ("mouse" is "ratón").
+    const GameController* game = m_staging.m_gameController;
+    const Level* level = game ? game->CurrentLevel() : nullptr;
+    if (level && !word.empty()) word = level->WordFor(word);
     if (cover && shown) cover->Cover(*shown, std::move(word), occurrence);
     return *this;
 }
 
 PieceSetUp& PieceSetUp::OverText(Shown text) { return OverWord(text, {}); }
+
+PieceSetUp& PieceSetUp::SizeOfParent() {
+    engine::GameObject* piece = Use("SizeOfParent");
+    const engine::GameObject* parent = piece ? piece->parent() : nullptr;
+    const auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (!parentRect) {
+        if (piece) m_words.Missing("the parent's rectangle of piece " + std::to_string(m_piece));
+        return *this;
+    }
+    return Size(parentRect->sizeDelta.x, parentRect->sizeDelta.y).At(0, 0);
+}
 
 void PieceSetUp::ReleaseCover() {
     if (engine::TextCover* cover = object() ? m_staging._prefabCovers[m_piece] : nullptr) cover->Release();
@@ -149,6 +168,7 @@ PieceSetUp& PieceSetUp::TapReport() {
     engine::GameObject* piece = Use("TapReport");
     engine::Button* button = piece ? m_staging._prefabButtons[m_piece] : nullptr;
     if (!button || !m_staging.m_gameController) return *this;
+    CatchHits();
     button->interactable = true;
     GameController* game = m_staging.m_gameController;
     // The name is read when the tap comes: a later rename changes what the tap reports.
@@ -158,6 +178,7 @@ PieceSetUp& PieceSetUp::TapReport() {
 
 PieceSetUp& PieceSetUp::Drag() {
     if (!Use("Drag")) return *this;
+    CatchHits();
     SetEnabled(m_staging._prefabDragScrip[m_piece], true);
     SetEnabled(m_staging._prefabCollider[m_piece], true);
     return *this;

@@ -59,6 +59,7 @@ enum class Shown {
     ThirdAnswer,
     FourAnswer,
     Solution,  // the hint's text in the solution pop-up
+    Lives,     // the 999+ beside the heart
 };
 
 // What a tap on an answer button does instead of reporting it.
@@ -86,11 +87,16 @@ class PieceSetUp {
     PieceSetUp& OverWord(Shown text, std::string word, int occurrence = 0);
     // The same over the whole text as drawn, every line of it.
     PieceSetUp& OverText(Shown text);
+    // The piece takes its parent's rectangle: a hidden target the size of the button or badge it
+    // lies on.
+    PieceSetUp& SizeOfParent();
     PieceSetUp& Show();
     PieceSetUp& Sprite(std::size_t index);  // entry of the sprite list
     PieceSetUp& NoSprite();
-    PieceSetUp& Entry();      // the piece comes into view
-    PieceSetUp& Idle();       // back to the unseen resting pose
+    PieceSetUp& Entry();  // the piece comes into view
+    PieceSetUp& Idle();   // back to the unseen resting pose
+    // A piece that takes input catches the taps over its rectangle (a later NoHits lets them through
+    // again); one that takes none lets them through to what lies below once the row is done.
     PieceSetUp& TapReport();  // a tap reports the piece to OnAnswerClick
     PieceSetUp& Drag();       // draggable: its drag behaviour and collider on
     PieceSetUp& Collider();   // its collider only

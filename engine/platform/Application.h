@@ -1,7 +1,7 @@
 #pragma once
 // Application services the game asks of the platform: opening a web address in the browser or store
-// application, quitting, the target frame rate, the multi-touch switch, vibration, and whether the
-// system asks for less motion.
+// application, quitting, the target frame rate, the multi-touch switch, the languages the player
+// asks for, vibration, and whether the system asks for less motion.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,10 +66,22 @@ class Application {
     void SetSystemReducesMotion(bool reduces) { m_systemReducesMotion = reduces; }
     bool systemReducesMotion() const { return m_systemReducesMotion; }
 
+    // The languages the player asks for, as locale or browser names ("es_ES.UTF-8", "es-419"): one given
+    // for this run only (the command line), which wins over any the game has stored, and the system's or
+    // the browser's, most wanted first. Empty when none is known.
+    void SetLanguages(std::string asked, std::vector<std::string> system) {
+        m_askedLanguage = std::move(asked);
+        m_systemLanguages = std::move(system);
+    }
+    const std::string& askedLanguage() const { return m_askedLanguage; }
+    const std::vector<std::string>& systemLanguages() const { return m_systemLanguages; }
+
   private:
     Launcher m_launcher;
     Vibrator m_vibrator;
     bool m_systemReducesMotion = false;
+    std::string m_askedLanguage;
+    std::vector<std::string> m_systemLanguages;
     std::string m_lastOpenedUrl;
     bool m_quitRequested = false;
     int m_targetFrameRate = 60;

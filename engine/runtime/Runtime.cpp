@@ -53,6 +53,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend
     m_scene.SetService<Display>(&m_display);
     m_scene.SetService<Resources>(m_resources.get());
     m_scene.SetService<Preferences>(m_preferences.get());
+    m_application.SetLanguages(options.language, options.systemLanguages);
     m_scene.SetService<Application>(&m_application);
     m_application.SetSystemReducesMotion(options.systemReducesMotion);
     // A headless run (tests, scripts, tools) never starts a browser: it says what it would open.

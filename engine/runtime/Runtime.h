@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,10 @@ struct RuntimeOptions {
     bool silent = false;  // no sound device even in a window (tests)
     // The system asks for less motion (a browser's prefers-reduced-motion): Application::systemReducesMotion.
     bool systemReducesMotion = false;
+    // The language asked for on the command line (wins over a stored choice) and the system's or the
+    // browser's languages, most wanted first: Application::SetLanguages.
+    std::string language;
+    std::vector<std::string> systemLanguages;
 };
 
 class Runtime {

@@ -25,12 +25,20 @@ bool EndsAWord(char c) {
            !((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'));
 }
 
+// The marks of Latin-1 that open or close a phrase rather than belong to a word: ¡ ¿ « » (Spanish
+// writes "¡Oh, no!" and "¿Cuánto?", whose words begin after the mark).
+bool IsOpeningMark(std::string_view before) {
+    if (before.size() < 2 || static_cast<unsigned char>(before[before.size() - 2]) != 0xC2) return false;
+    const auto second = static_cast<unsigned char>(before.back());
+    return second == 0xA1 || second == 0xBF || second == 0xAB || second == 0xBB;
+}
+
 // Where the `occurrence`-th match of `part` that begins a word starts in `text`.
 std::optional<std::size_t> FindWordStart(std::string_view text, std::string_view part, int occurrence) {
     if (part.empty() || occurrence < 0) return std::nullopt;
     int seen = 0;
     for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
-        if (at > 0 && !EndsAWord(text[at - 1])) continue;
+        if (at > 0 && !EndsAWord(text[at - 1]) && !IsOpeningMark(text.substr(0, at))) continue;
         if (seen++ == occurrence) return at;
     }
     return std::nullopt;
@@ -58,7 +66,8 @@ void TextCover::Place() {
     const auto* textRect = m_text ? m_text->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!rect || !textRect) return;
     const CameraView view = Camera::ViewOf(scene());
-    render::DrawItem item;
+    // Filled in place, reusing its text buffer: a frame in which nothing changed allocates nothing.
+    render::DrawItem& item = m_drawn;
     FillTextItem(item, *m_text, *textRect, m_text->transform().WorldMatrix(), view, 1, 1,
                  TextScaleOf(*m_text));
     item.color = {};  // the colour moves no word
@@ -72,7 +81,7 @@ void TextCover::Place() {
                 m_box = layout.RangeBox(*at, *at + m_part.size(), *measurer);
             }
         }
-        m_laidOut = std::move(item);
+        m_laidOut = item;
     }
     m_found = m_box.has_value();
 

@@ -46,6 +46,7 @@ class TextCover : public Component {
     // measured again only when the item changes.
     std::optional<render::DrawItem> m_laidOut;
     std::optional<render::PixelRect> m_box;
+    render::DrawItem m_drawn;  // this frame's, compared with m_laidOut
 };
 
 }  // namespace engine

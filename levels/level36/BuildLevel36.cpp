@@ -61,7 +61,7 @@ void BuildLevel36(const level_kit::GroupBuild& build) {
     {
         text.transform().localPosition = textRef.transform().localPosition;
         auto& word = text.AddComponent<engine::WorldText>();
-        word.text = "HELLO";
+        level_kit::Say(build, word, "level36.word");
         word.fontSize = 0.75f;
         word.bold = true;
         word.color = {0.12f, 0.16f, 0.30f, 1};

@@ -8,11 +8,11 @@ namespace {
 
 // One line of the lit screen, a child of it, centred on it at `y`.
 engine::WorldText& ScreenLine(const level_kit::GroupBuild& build, engine::GameObject& screen,
-                              const char* name, const char* text, float y) {
+                              const char* name, const char* key, float y) {
     engine::GameObject& line = build.scene.CreateObject(name, &screen);
     line.transform().localPosition = {0, y, 0};
     auto& words = line.AddComponent<engine::WorldText>();
-    words.text = text;
+    level_kit::Say(build, words, key);
     words.fontSize = 0.26f;
     words.bold = true;
     words.color = {0.12f, 0.16f, 0.30f, 1};
@@ -67,8 +67,8 @@ void BuildLevel39(const level_kit::GroupBuild& build) {
         engine::GameObject& screen = build.scene.CreateObject("Level45RectLeftController", &build.group);
         auto& left = screen.AddComponent<Level45RectLeftController>();
         left.rectLeft = &rectLeft;
-        left.textMesh1 = &ScreenLine(build, rectLeft, "textMesh1", "THANK YOU", 0.19f);
-        left.textMesh2 = &ScreenLine(build, rectLeft, "textMesh2", "ENJOY!", -0.19f);
+        left.textMesh1 = &ScreenLine(build, rectLeft, "textMesh1", "level39.thanks", 0.19f);
+        left.textMesh2 = &ScreenLine(build, rectLeft, "textMesh2", "level39.enjoy", -0.19f);
         controller.rectLeftController = &left;
     }
     rectLeft.SetActive(false);

@@ -9,12 +9,12 @@ using level_kit::Sprite;
 namespace {
 
 // A word over the desk, in bold capitals on the desk's screen, hidden until its moment.
-engine::GameObject& Sign(const level_kit::GroupBuild& build, std::string name, const char* words,
+engine::GameObject& Sign(const level_kit::GroupBuild& build, std::string name, const char* key,
                          engine::Color color) {
     engine::GameObject& object = build.scene.CreateObject(std::move(name), &build.group);
     object.transform().localPosition = {0, -0.05f, 0};
     auto& text = object.AddComponent<engine::WorldText>();
-    text.text = words;
+    level_kit::Say(build, text, key);
     text.fontSize = 0.95f;
     text.bold = true;
     text.color = color;
@@ -30,8 +30,8 @@ void BuildLevel71(const level_kit::GroupBuild& build) {
     auto& controller = build.group.AddComponent<Level71Controller>();
     controller.gameController = &build.gameController;
 
-    engine::GameObject& textDie = Sign(build, "textDie", "NOT YET!", {0.85f, 0.16f, 0.2f, 1});
-    engine::GameObject& textWin = Sign(build, "textWin", "NOW!", {0.12f, 0.55f, 0.24f, 1});
+    engine::GameObject& textDie = Sign(build, "textDie", "level71.not_yet", {0.85f, 0.16f, 0.2f, 1});
+    engine::GameObject& textWin = Sign(build, "textWin", "level71.now", {0.12f, 0.55f, 0.24f, 1});
 
     // The red button waits on the desk from the start; any press on it loses.
     engine::GameObject& buttonDie = Sprite(build, "buttonDie",

@@ -90,10 +90,10 @@ void CheckOut13(Words& w) {
     w.Exit(2);
 }
 
-// A hidden target over the level number, and the birthday cake.
+// A hidden target over the level number's badge, and the birthday cake.
 void SetUp17(Words& w) {
     w.AnswerFontSize(2, 110);
-    w.Piece(0).Under(Parent::NumberContainer).Name("AnswerZero").Size(100, 100).At(0, 0).TapReport().Show();
+    w.Piece(0).Under(Parent::NumberContainer).Name("AnswerZero").SizeOfParent().TapReport().Show();
     w.Piece(1).Under(Parent::AnswerContainer).Size(250, 260).At(0, 30).Show().Sprite(36).Entry();
 }
 void CheckOut17(Words& w) {
@@ -103,9 +103,10 @@ void CheckOut17(Words& w) {
     w.DefaultAnswerFontSizes();
 }
 
-// A hidden target on the progress-bar snail; the chicken and the garden snail are decoys.
+// A hidden target on the progress-bar snail, the size of its picture, which rides a little above
+// the marker's centre; the chicken and the garden snail are decoys.
 void SetUp18(Words& w) {
-    w.Piece(0).Under(Parent::Snail).Name("MinusOne").Show().Size(80, 80).At(0, 0).TapReport().NoSprite();
+    w.Piece(0).Under(Parent::Snail).Name("MinusOne").Show().Size(72, 52).At(0, 16).TapReport().NoSprite();
     w.Piece(1)
         .Under(Parent::AnswerContainer)
         .Name("Chicken")
@@ -176,13 +177,21 @@ void CheckOut21(Words& w) {
     w.Exit(2);
 }
 
-// A hidden target over the lives: the heart and its 999+.
+// The lives, the heart and its 999+: a hidden target over each, the size of the heart and of the
+// text as it is drawn.
 void SetUp22(Words& w) {
     w.Piece(0)
         .Under(Parent::TopContainer)
         .Name("AnswerZero")
-        .Size(164, 64)
-        .At(520, 0)
+        .OverText(Shown::Lives)
+        .TapReport()
+        .NoSprite()
+        .Show();
+    w.Piece(1)
+        .Under(Parent::TopContainer)
+        .Name("AnswerZero")
+        .Size(52, 52)
+        .At(470, 0)
         .TapReport()
         .NoSprite()
         .Show();
@@ -190,6 +199,8 @@ void SetUp22(Words& w) {
 void CheckOut22(Words& w) {
     w.ButtonOff(0);
     w.Hide(0);
+    w.ButtonOff(1);
+    w.Hide(1);
 }
 
 // The rainbow (piece 0) is dragged away from the coins (piece 1), which then come into view. The

@@ -275,7 +275,8 @@ void CheckOut57(Words& w) {
     }
 }
 
-// The pause button is switched off and a hidden target lies in its place; the three clocks are traps.
+// The pause button is switched off and a hidden target the button's size lies in its place; the
+// three clocks are traps.
 void SetUp58(Words& w) {
     w.PauseHomeButtonInteractable(false);
     w.Piece(0)
@@ -305,14 +306,7 @@ void SetUp58(Words& w) {
         .TapReport()
         .Sprite(33)
         .Entry();
-    w.Piece(3)
-        .Under(Parent::PauseHomeButton)
-        .Name("MinusOne")
-        .Size(250, 250)
-        .At(0, 0)
-        .TapReport()
-        .NoSprite()
-        .Show();
+    w.Piece(3).Under(Parent::PauseHomeButton).Name("MinusOne").SizeOfParent().TapReport().NoSprite().Show();
 }
 void CheckOut58(Words& w) {
     w.PauseHomeButtonInteractable(true);

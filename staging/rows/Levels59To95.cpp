@@ -116,9 +116,9 @@ void CheckOut67(Words& w) {
     }
 }
 
-// A hidden target over the level number; the calculator is a trap.
+// A hidden target over the level number's badge; the calculator is a trap.
 void SetUp68(Words& w) {
-    w.Piece(0).Under(Parent::NumberContainer).Name("MinusOne").Size(100, 100).At(0, 0).TapReport().Show();
+    w.Piece(0).Under(Parent::NumberContainer).Name("MinusOne").SizeOfParent().TapReport().Show();
     w.Piece(1)
         .Under(Parent::AnswerContainer)
         .Name("AnswerZero")
@@ -236,10 +236,11 @@ void CheckOut75(Words& w) {
     w.ResetPieces();
 }
 
-// The checkpoint notice pops up after 1 s; a tap on it wins.
+// The checkpoint notice pops up after 1 s; a tap on it wins. The target is its ribbon with the tails
+// (the notice's 364 x 140 less the flag on top, which reaches up between the bottom answers).
 void SetUp77(Words& w) {
     w.Invoke("LevelSeventySeven", 1);
-    w.Piece(0).Under(Parent::CheckpointNotice).Name("AnswerZero").Size(350, 350).At(0, 0).TapReport().Show();
+    w.Piece(0).Under(Parent::CheckpointNotice).Name("AnswerZero").Size(350, 86).At(0, -16).TapReport().Show();
 }
 void CheckOut77(Words& w) {
     w.ButtonOff(0);

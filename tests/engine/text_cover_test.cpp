@@ -144,3 +144,24 @@ TEST(TextCover, FollowsTheTextItsFontSizeItsTurnAndTheWindowOnTheNextFrame) {
 }
 
 }  // namespace
+
+// Spanish opens a phrase with ¡ or ¿ (two bytes each): the word after the mark begins there, while a
+// letter of another alphabet (ñ) still belongs to its word. "¡Oh, no!" is 9 bytes, 90 wide, centred; "¿Oh?" 5
+// bytes.
+TEST(TextCover, AWordBeginsAfterAnOpeningMarkButNotAfterALetter) {
+    const struct {
+        const char* text;
+        Vec2 centre, size;
+    } cases[] = {
+        {"¡Oh, no!", {-20, 0}, {10, 24}},
+        {"¿Oh?", {0, 0}, {10, 24}},
+        {"ñOh", {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Stage stage({1280, 720}, true);
+        stage.shown->text = c.text;
+        stage.cover->Cover(*stage.shown, "O");
+        ExpectRect(stage.target(), c.centre, c.size);
+    }
+}

@@ -8,6 +8,7 @@
 #include "flow/LivesController.h"
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
+#include "screens/LanguageController.h"
 #include "screens/LevelSelect.h"
 #include "screens/PlayerSettings.h"
 #include "screens/SoundPlayer.h"
@@ -28,7 +29,8 @@ main_scene::Controllers ControllersOf(GameHarness& h) {
             .misc = *sound.GetComponent<UIMiscellaneous>(),
             .levelSelect = *h.ui().gameObject().GetComponent<LevelSelect>(),
             .back = *h.ui().gameObject().GetComponent<BackKey>(),
-            .settings = *sound.GetComponent<PlayerSettings>()};
+            .settings = *sound.GetComponent<PlayerSettings>(),
+            .language = *h.Find("LanguageController").GetComponent<LanguageController>()};
 }
 
 }  // namespace

@@ -448,6 +448,30 @@ check("checkpoint-reload", async () => {
   await until(page, ['expect QuestionNumber text "30"']);
 });
 
+// A browser whose language is Spanish starts the game in Spanish; the settings' language row switches
+// it to English, which is stored and kept over a reload (the browser's language no longer decides).
+check("browser-language", async () => {
+  const context = await browser.newContext({ ...PHONE, locale: "es-ES" });
+  try {
+    const page = watch(await context.newPage());
+    await openGame(page, server.url);
+    await menuReady(page);
+    await until(page, ['expect PlayButton/Caption text "Jugar"', 'expect pref vok_language 0']);
+    await touch(page, "SettingsButton");
+    await until(page, ['expect SettingsGlobal/Panel/Title text "Ajustes"', "expect input on"]);
+    await touch(page, "LanguageButton");
+    await until(page, ['expect SettingsGlobal/Panel/Title text "Settings"', 'expect LanguageButton/Caption text "English"',
+      "expect pref vok_language 1"]);
+    await evaluate(page, () => (window.Module && Module.snailbrainFlushed ? Module.snailbrainFlushed() : null));
+    await page.reload();
+    await waitFor(page, () => window.snailbrainPage && window.snailbrainPage.firstFrame !== null);
+    await menuReady(page);
+    await until(page, ['expect PlayButton/Caption text "Play"']);
+  } finally {
+    await context.close();
+  }
+}, { real: true });
+
 // Two tabs of the game, both open before either plays: the first reaches level 32 past the checkpoint,
 // then the second, its preferences read before that, turns the sound off. Neither write may undo the
 // other's, in the tabs and after the browser is closed and opened again.
