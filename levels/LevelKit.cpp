@@ -57,6 +57,24 @@ void Say(const GroupBuild& build, engine::WorldText& text, const char* key) {
         text.text = key;
 }
 
+void SayPicture(const GroupBuild& build, engine::GameObject& object,
+                std::vector<std::pair<Language, const char*>> files) {
+    auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+    auto* library = build.scene.GetService<engine::SpriteLibrary>();
+    if (!sprite || !library || files.empty()) return;
+    auto* language = build.scene.GetService<LanguageController>();
+    // The picture and the language controller live as long as the scene.
+    auto show = [sprite, library, language, files = std::move(files)] {
+        const Language now = language ? language->language() : Language::English;
+        const char* file = files.front().second;
+        for (const auto& [which, name] : files)
+            if (which == now) file = name;
+        sprite->sprite = library->Get(std::string("sprites/levels/group/") + file);
+    };
+    show();
+    if (language) language->OnLanguageChanged(show);
+}
+
 levels::Bomb& Bomb(const GroupBuild& build, std::string name, const BombSpec& spec,
                    std::function<bool()> counts, std::function<void()> atZero) {
     engine::GameObject& shell = Sprite(build, std::move(name), spec.shell);

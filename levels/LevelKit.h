@@ -5,7 +5,10 @@
 // to itself: about x -7.5 to 7.5, y -3.7 to 1.1, under the question.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "catalogue/Language.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -83,6 +86,11 @@ engine::WorldText& Text(const GroupBuild& build, std::string name, const TextSpe
 // The words a scene draws are the screen texts' `key` (assets/ScreenTexts.txt: "level36.word"), in the
 // language chosen, and follow it when it changes.
 void Say(const GroupBuild& build, engine::WorldText& text, const char* key);
+
+// A picture with words in it: the file for the language chosen (the first, English, where the
+// language has none of its own), and the file follows the language when it changes.
+void SayPicture(const GroupBuild& build, engine::GameObject& object,
+                std::vector<std::pair<Language, const char*>> files);
 
 // A bomb of a timed level: its shell, and its count written on the shell's light disc (the number's
 // `at` is in the shell's space). The count runs from `from` while `counts` says yes (every second

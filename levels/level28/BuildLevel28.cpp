@@ -32,7 +32,11 @@ void BuildLevel28(const level_kit::GroupBuild& build) {
             .at = {0, -1.35f, 0},
             .size = {15.4f, 4.9f},
             .order = level_kit::kBackdrop});
-    Sprite(build, "SkyWord", {.file = "level28_word.svg", .at = {0, 0.15f, 0}, .size = {3.6f, 1.2f}});
+    // The word names a colour in the player's language: RED, or ROJO.
+    engine::GameObject& word =
+        Sprite(build, "SkyWord", {.file = "level28_word.svg", .at = {0, 0.15f, 0}, .size = {3.6f, 1.2f}});
+    level_kit::SayPicture(
+        build, word, {{Language::English, "level28_word.svg"}, {Language::Spanish, "level28_word.es.svg"}});
 
     engine::GameObject& group = level_kit::Marker(build, "Level28BaloonsController", {0, 0, 0});
     auto& baloons = group.AddComponent<Level28BaloonsController>();
