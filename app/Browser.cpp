@@ -58,6 +58,15 @@ EM_JS(void, TellQuit, (), {
 EM_JS(void, TellSoundPlaying, (int playing), {
     if (typeof Module.onSoundPlaying === "function") Module.onSoundPlaying(playing !== 0);
 });
+// The system's accessibility setting for less motion, as the page's media query reads it.
+EM_JS(int, SystemReducesMotion, (), {
+    return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+// A phone's vibration, where the browser and the device have it (navigator.vibrate); nothing elsewhere.
+EM_JS(void, VibrateDevice, (const int* pattern, int count), {
+    if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
+    navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
+});
 // The browser's languages, most wanted first, one a line ("es-ES", "es", "en-US"), written into
 // `buffer` (cut short at `size` bytes).
 EM_JS(void, BrowserLanguages, (char* buffer, int size), {
@@ -153,6 +162,7 @@ void DefaultOptions(engine::RuntimeOptions& options) {
         options.height = static_cast<int>(std::lround(height));
     }
     options.fullscreen = false;
+    options.systemReducesMotion = options.systemReducesMotion || SystemReducesMotion() != 0;
     std::array<char, 512> languages{};
     BrowserLanguages(languages.data(), static_cast<int>(languages.size()));
     std::istringstream lines(languages.data());
@@ -172,6 +182,9 @@ int Run(std::unique_ptr<engine::Runtime> runtime) {
         if (argv.empty()) return false;
         OpenInNewTab(argv.back().c_str());
         return true;
+    });
+    game.application().SetVibrator([](const std::vector<int>& pattern) {
+        VibrateDevice(pattern.data(), static_cast<int>(pattern.size()));
     });
     // The folder is a copy of the database, which other tabs of the game write too: a change is this
     // tab's own in every merge until the copy holding it is in the database.

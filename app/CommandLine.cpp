@@ -25,6 +25,8 @@ Options:
                              play in English unless told
   --screenshot SECONDS FILE  run SECONDS of game time headless, write the frame as PNG, exit
   --script=FILE              run an automation script headless ("-" reads standard input)
+  --reduced-motion           less motion unless the player's settings say otherwise, as when the
+                             system asks for it (a browser's prefers-reduced-motion)
   -h, --help                 show this help and exit
   -V, --version              show the version and exit
 
@@ -54,6 +56,7 @@ enum class Id {
     Language,
     Screenshot,
     Script,
+    ReducedMotion,
     Help,
     Version
 };
@@ -71,8 +74,8 @@ constexpr Spec kOptions[] = {
     {Id::Headless, "--headless", 0, "", 0},     {Id::Assets, "--assets", 0, "DIR", 1},
     {Id::Prefs, "--prefs", 0, "FILE", 1},       {Id::Seed, "--seed", 0, "N", 1},
     {Id::Language, "--language", 0, "LANG", 1}, {Id::Screenshot, "--screenshot", 0, "SECONDS FILE", 2},
-    {Id::Script, "--script", 0, "FILE", 1},     {Id::Help, "--help", 'h', "", 0},
-    {Id::Version, "--version", 'V', "", 0},
+    {Id::Script, "--script", 0, "FILE", 1},     {Id::ReducedMotion, "--reduced-motion", 0, "", 0},
+    {Id::Help, "--help", 'h', "", 0},           {Id::Version, "--version", 'V', "", 0},
 };
 
 const Spec* Find(const std::string& name) {
@@ -123,6 +126,9 @@ std::string Apply(const Spec& spec, const std::vector<std::string>& values, Opti
             return {};
         case Id::Headless:
             options.runtime.headless = true;
+            return {};
+        case Id::ReducedMotion:
+            options.runtime.systemReducesMotion = true;
             return {};
         case Id::Assets:
             if (values[0].empty()) return "--assets needs a folder, not an empty name";

@@ -1,7 +1,7 @@
 // Frame cost of the busiest level scene: level 59, six bubbles, the OK button and a bomb whose
 // countdown ticks every second, on the real game headless. Goal: under 50 us of frame logic a frame
-// and no heap allocation in a steady frame (the tick frames included). And of level 41, whose three
-// hidden targets keep to their words every frame: the same goals.
+// and no heap allocation in a steady frame (the tick frames included). And of level 53, whose hidden
+// target keeps to its letter of the question every frame: the same goals.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -73,7 +73,7 @@ void BM_WordTargetsFrame(benchmark::State& state) {
     std::ostringstream out, err;
     engine::ScriptConsole console(runtime, out, err);
     AddGameCommands(console);
-    for (const char* line : {"wait 1.8", "tap PlayButton", "wait 0.6", "goto 41", "wait 1"})
+    for (const char* line : {"wait 1.8", "tap PlayButton", "wait 0.6", "goto 53", "wait 1"})
         console.RunLine(line);
 
     const long allocationsBefore = bench_support::AllocationCount();

@@ -134,8 +134,9 @@ void GameController::CheckAnswer(int selected) {
     if (std::to_string(selected) == level->correctAnswer) {
         m_soundPlayer->playSound(2);
         m_rightAnswerInProgress = true;
+        // The banner is the sound's visible sign, on the last level too (the victory screen comes later).
+        m_uiController->UIGameEvents("winLevel");
         if (_currentRound < static_cast<int>(_allLevels.size()) - 1) {
-            m_uiController->UIGameEvents("winLevel");
             m_progressBar->StartMoving();
             OutcomeManager();
         } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/XmlController.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "flow/GameController.h"
@@ -36,11 +37,16 @@ engine::Routine MoveProgressBar::MoveTo() {
     _currentRate = f0;
     // Two fixed steps' worth of progress per step: one level's crawl lasts 0.5 s of game time.
     const float increment = 2 * engine::GameTime::kFixedStep;
+    // With less motion the snail and the fill stand in their new place at once; the step lasts as long.
+    const bool still = engine::AnimationSystem::Of(scene()).reducedMotion();
     while (t < 1) {
         t += increment;
-        const float k = std::min(t, 1.0f);
+        const float k = still ? 1.0f : std::min(t, 1.0f);
         m_snail->SetAnchoredPosition(from + (to - from) * k);
-        if (_currentRate <= 1 && _currentRate < f0 + _fillRate) {
+        if (still) {
+            m_foregroundImage->SetFillAmount(f0 + _fillRate);
+            _currentRate = m_foregroundImage->fillAmount;
+        } else if (_currentRate <= 1 && _currentRate < f0 + _fillRate) {
             m_foregroundImage->SetFillAmount(m_foregroundImage->fillAmount + _fillRate * increment);
             _currentRate = m_foregroundImage->fillAmount;
         }

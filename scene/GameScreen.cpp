@@ -14,6 +14,7 @@
 #include "scene/Screens.h"
 #include "screens/BackKey.h"
 #include "screens/ClipNames.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/UIController.h"
 #include "staging/LevelsController.h"
@@ -72,6 +73,9 @@ void BuildTopBar(Scene& scene, GameObject& game, const Controllers& c) {
         progress.m_snail = snail.GetComponent<engine::RectTransform>();
         c.staging.m_snail = &snail;
     }
+    // The lives' pink (the game's own) reads on a dark plate, not on the light sky.
+    AddImage(Rect(scene, &top, "LivesPlate", {532, 0}, {196, 66}),
+             {.sprite = Sprite(scene, "button_wide.svg"), .color = {0.07f, 0.09f, 0.16f, 1}});
     AddImage(Rect(scene, &top, "Heart", {470, 0}, {52, 52}), {.sprite = Sprite(scene, "icon_heart.svg")});
     c.lives.m_livesText = &Label(scene, &top, "LivesText", {555, 0}, {120, 60},
                                  {.text = "999+",
@@ -104,9 +108,14 @@ void BuildAnswers(Scene& scene, GameObject& game, const Controllers& c) {
         GameObject& answer = Rect(scene, &answers, AnswerButtons::kNames[i], kAnswerAt[i], {500, 124});
         c.game.m_answers._answerImage[i] = &AddImage(
             answer, {.sprite = Sprite(scene, "button_wide.svg"), .color = kWhite, .catchesHits = true});
-        c.game.m_answers._answerTexts[i] = &Caption(
-            scene, answer,
-            {.text = "", .size = 34, .color = kNavy, .bold = true, .typeface = kDisplay, .bestFit = true});
+        c.game.m_answers._answerTexts[i] = &Caption(scene, answer,
+                                                    {.text = "",
+                                                     .size = 34,
+                                                     .color = kNavy,
+                                                     .bold = true,
+                                                     .typeface = kDisplay,
+                                                     .bestFit = true,
+                                                     .followsTextSize = true});
         c.game.m_answers._answerButton[i] = &AddButton(answer);
         c.game.m_answers._answerObjects[i] = &answer;
         c.game.m_answers._answerTransform[i] = answer.GetComponent<engine::RectTransform>();
@@ -164,8 +173,10 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, const Controllers& c) {
     BuildTopBar(scene, game, c);
     {
         GameObject& question = Rect(scene, &game, "Question", {0, 165}, {1140, 170});
-        c.game._question = &AddText(question, {.text = "", .size = 40, .color = kNavy});
+        c.game._question =
+            &AddText(question, {.text = "", .size = 40, .color = kNavy, .followsTextSize = true});
         c.staging.m_questionText = question.GetComponent<engine::RectTransform>();
+        c.settings.m_question = question.GetComponent<engine::RectTransform>();
     }
     BuildAnswers(scene, game, c);
     {

@@ -17,7 +17,7 @@ void BuildLanguageRow(Scene& scene, GameObject& panel, const Controllers& c, Vec
     c.language.m_languageName = &Caption(scene, button,
                                          {.text = std::string(InfoOf(c.language.language()).name),
                                           .size = 30,
-                                          .color = kWhite,
+                                          .color = kNavy,
                                           .bold = true,
                                           .typeface = kDisplay,
                                           .bestFit = true});

@@ -128,7 +128,7 @@ void BuildMenuControls(Scene& scene, GameObject& menu, GameObject& menuButtons, 
         select.m_continueText = &Caption(scene, resume,
                                          {.key = "menu.continue",
                                           .size = 34,
-                                          .color = kWhite,
+                                          .color = kNavy,
                                           .bold = true,
                                           .typeface = kDisplay,
                                           .bestFit = true});

@@ -26,6 +26,7 @@
 #include "screens/HeldScene.h"
 #include "screens/LanguageController.h"
 #include "screens/LevelSelect.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -79,6 +80,7 @@ Controllers BuildControllers(Scene& scene) {
     soundObject.AddComponent<engine::AudioSource>();
     auto& sound = soundObject.AddComponent<SoundPlayer>();
     auto& misc = soundObject.AddComponent<UIMiscellaneous>();
+    auto& settings = soundObject.AddComponent<PlayerSettings>();
 
     game.m_livesController = &lives;
     game.m_uiController = &ui;
@@ -102,11 +104,14 @@ Controllers BuildControllers(Scene& scene) {
     sound.toggleOn = Sprite(scene, "icon_sound_on.svg");
     sound.toggleOff = Sprite(scene, "icon_sound_off.svg");
     misc.m_soundPlayer = &sound;
+    settings.m_soundPlayer = &sound;
+    ui.m_playerSettings = &settings;
+    levelSelect.m_playerSettings = &settings;
     back.m_uiController = &ui;
     back.m_gameController = &game;
     back.m_levelSelect = &levelSelect;
     language.m_gameController = &game;
-    return {game, staging, lives, ui, sound, misc, levelSelect, back, language};
+    return {game, staging, lives, ui, sound, misc, levelSelect, back, settings, language};
 }
 
 void BuildEventSystem(Scene& scene, const Controllers& c) {
@@ -161,6 +166,7 @@ void Build(Scene& scene) {
     const Controllers c = BuildControllers(scene);
     BuildEventSystem(scene, c);
     GameObject& canvas = BuildCanvas(scene);
+    c.settings.m_canvas = canvas.GetComponent<engine::Canvas>();
     BuildGameScreen(scene, canvas, c);
     BuildMainMenu(scene, canvas, c);
     level_select_screen::Build(scene, canvas, c.LevelSelectWiring());

@@ -2,11 +2,13 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
 #include "scene/SceneKit.h"
 #include "scene/Screens.h"
 #include "screens/BackKey.h"
 #include "screens/ClipNames.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -42,7 +44,7 @@ void BuildMainMenu(Scene& scene, GameObject& canvas, const Controllers& c) {
     {
         AddImage(play, {.sprite = Sprite(scene, "button_wide.svg"), .color = kGreen, .catchesHits = true});
         Caption(scene, play,
-                {.key = "menu.play", .size = 48, .color = kWhite, .bold = true, .typeface = kDisplay});
+                {.key = "menu.play", .size = 48, .color = kNavy, .bold = true, .typeface = kDisplay});
         AddButton(play, [&ui = c.ui, &game = c.game] {
             ui.UIMainMenu(false);
             ui.UIBorders(false);
@@ -129,26 +131,65 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     c.ui.m_settingsGlobal = &settings.popUp;
     c.ui.m_settingsGlobalAnimator = &settings.animation;
     GameObject& panel = settings.panel;
+    // Taller and wider than the other pop-ups: a row of toggles, a row for the language, the reset.
+    panel.GetComponent<engine::RectTransform>()->sizeDelta = {940, 640};
+    panel.Child("Title")->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 250});
+
+    // The toggles: each a round button over a label that says what the setting is now.
+    constexpr float kToggleY = 140, kLabelY = 60, kToggleSize = 110;
+    constexpr Vec2 kLabelSize{215, 44};
+    const TextSpec kToggleLabel{.text = "", .size = 26, .typeface = kDisplay, .bestFit = true};
     {
-        engine::Button& sound =
-            RoundButton(scene, &panel, "SoundButton", {-150, -10}, 130, kSky, "icon_sound_on.svg");
+        engine::Button& sound = RoundButton(scene, &panel, "SoundButton", {-330, kToggleY}, kToggleSize, kSky,
+                                            "icon_sound_on.svg");
         sound.AddListener([&player = c.sound] { player.OnSoundButtonClick(false); });
         c.sound.m_soundImage = sound.gameObject().Child("Icon")->GetComponent<engine::Image>();
+        Label(scene, &panel, "SoundLabel", {-330, kLabelY}, kLabelSize,
+              {.key = "settings.sound", .size = 26, .typeface = kDisplay});
     }
+    {
+        engine::Button& size = RoundButton(scene, &panel, "TextSizeButton", {-110, kToggleY}, kToggleSize,
+                                           kYellow, "icon_text_size.svg");
+        size.AddListener([&settings = c.settings] { settings.OnTextSizeClick(); });
+        c.settings.m_textSizeLabel =
+            &Label(scene, &panel, "TextSizeLabel", {-110, kLabelY}, kLabelSize, kToggleLabel);
+    }
+    {
+        engine::Button& motion = RoundButton(scene, &panel, "MotionButton", {110, kToggleY}, kToggleSize,
+                                             kGreen, "icon_motion.svg");
+        motion.AddListener([&settings = c.settings] { settings.OnMotionClick(); });
+        c.settings.m_motionLabel =
+            &Label(scene, &panel, "MotionLabel", {110, kLabelY}, kLabelSize, kToggleLabel);
+    }
+    {
+        // Only where the game can vibrate (a phone's browser): PlayerSettings shows it there.
+        GameObject& toggle = Rect(scene, &panel, "Vibration", {330, 100}, {kLabelSize.x, 180});
+        engine::Button& vibration = RoundButton(scene, &toggle, "VibrationButton", {0, kToggleY - 100},
+                                                kToggleSize, kCoral, "icon_vibration.svg");
+        vibration.AddListener([&settings = c.settings] { settings.OnVibrationClick(); });
+        c.settings.m_vibrationLabel =
+            &Label(scene, &toggle, "VibrationLabel", {0, kLabelY - 100}, kLabelSize, kToggleLabel);
+        c.settings.m_vibrationToggle = &toggle;
+    }
+    // From y -20 to -120 the panel keeps a row free for the language.
     {
         engine::Button& reset =
-            RoundButton(scene, &panel, "ResetCheckpointButton", {150, -10}, 130, kCoral, "icon_reset.svg");
+            RoundButton(scene, &panel, "ResetCheckpointButton", {-200, -195}, 100, kCoral, "icon_reset.svg");
         reset.AddListener([&misc = c.misc] { misc.ResetCheckpoint(); });
     }
-    BuildLanguageRow(scene, panel, c, {0, 105});
-    Label(scene, &panel, "SoundLabel", {-150, -115}, {300, 50},
-          {.key = "settings.sound", .size = 30, .typeface = kDisplay});
-    Label(scene, &panel, "ResetLabel", {150, -115}, {300, 50},
-          {.key = "settings.reset", .size = 30, .typeface = kDisplay});
+    // The language's row, in the room kept for it between the toggles and the reset.
+    BuildLanguageRow(scene, panel, c, {0, -70});
+    Label(
+        scene, &panel, "ResetLabel", {70, -195}, {420, 50},
+        {.key = "settings.reset", .size = 30, .typeface = kDisplay, .hAlign = engine::render::HAlign::Left});
     {
-        engine::Text& notice = Label(
-            scene, &panel, "ResetNotice", {0, -185}, {660, 50},
-            {.key = "settings.reset_done", .size = 28, .color = kGreen, .bold = true, .typeface = kDisplay});
+        // A darker green than the palette's, to read on the panel.
+        engine::Text& notice = Label(scene, &panel, "ResetNotice", {0, -268}, {800, 44},
+                                     {.key = "settings.reset_done",
+                                      .size = 28,
+                                      .color = kDarkGreen,
+                                      .bold = true,
+                                      .typeface = kDisplay});
         GameObject& object = notice.gameObject();
         object.AddComponent<DisableThis>();
         auto& animation = object.AddComponent<engine::Animation>();
@@ -161,7 +202,7 @@ void BuildSettings(Scene& scene, GameObject& overlay, const Controllers& c) {
     }
     {
         engine::Button& close =
-            RoundButton(scene, &panel, "CloseButton", {335, 195}, 80, kCoral, "icon_close.svg");
+            RoundButton(scene, &panel, "CloseButton", {420, 270}, 80, kCoral, "icon_close.svg");
         close.AddListener([&ui = c.ui] { ui.UIGlobalSettings(false); });
         c.back.m_settingsCloseButton = &close;
     }

@@ -156,8 +156,10 @@ void BuildPopUps(Scene& scene, GameObject& overlay, const Controllers& c) {
         c.ui.m_hintPopUp = &hint.popUp;
         c.ui.m_hintPopUpAnimator = &hint.animation;
         {
-            GameObject& solution = Rect(scene, &hint.panel, "SolutionText", {0, -20}, {660, 300});
-            c.game._helpAnswerText = &AddText(solution, {.text = "", .size = 32, .color = kNavy});
+            // Under the title to the panel's foot; the longest hints shrink to fit it in large text.
+            GameObject& solution = Rect(scene, &hint.panel, "SolutionText", {0, -40}, {700, 350});
+            c.game._helpAnswerText = &AddText(
+                solution, {.text = "", .size = 32, .color = kNavy, .bestFit = true, .followsTextSize = true});
             c.staging.m_solutionText = &solution;
         }
         {

@@ -77,6 +77,7 @@ engine::Text& AddText(engine::GameObject& object, const TextSpec& spec) {
     text.hAlign = spec.hAlign;
     text.vAlign = spec.vAlign;
     text.bestFit = spec.bestFit;
+    text.followsTextSize = spec.followsTextSize;
     if (!spec.key.empty()) {
         if (auto* language = object.scene().GetService<LanguageController>())
             language->Show(text, spec.key);
@@ -161,7 +162,7 @@ BannerParts Banner(Scene& scene, GameObject* parent, std::string name, const cha
     // A caption shrinks to its ribbon rather than spill over it: some languages say it longer.
     AddText(text, {.key = captionKey,
                    .size = 44 * kBannerScale,
-                   .color = kWhite,
+                   .color = kNavy,
                    .bold = true,
                    .typeface = kDisplay,
                    .bestFit = true});

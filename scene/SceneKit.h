@@ -27,6 +27,7 @@ inline constexpr engine::Color kNavy{0.13f, 0.17f, 0.29f, 1};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.80f, 0.25f, 1};
 inline constexpr engine::Color kGreen{0.42f, 0.76f, 0.33f, 1};
+inline constexpr engine::Color kDarkGreen{0.11f, 0.40f, 0.10f, 1};  // green words on the light panels
 inline constexpr engine::Color kCoral{0.97f, 0.45f, 0.40f, 1};
 inline constexpr engine::Color kSky{0.36f, 0.66f, 0.92f, 1};
 inline constexpr engine::Vec2 kFull{1280, 720};  // the canvas: screens and layers
@@ -58,7 +59,8 @@ struct TextSpec {
     engine::render::Typeface typeface = engine::render::Typeface::Body;
     engine::render::HAlign hAlign = engine::render::HAlign::Center;
     engine::render::VAlign vAlign = engine::render::VAlign::Middle;
-    bool bestFit = false;  // shrink the font until the text fits its rectangle
+    bool bestFit = false;          // shrink the font until the text fits its rectangle
+    bool followsTextSize = false;  // grows with the player's text size (the texts read to play)
 };
 engine::Text& AddText(engine::GameObject& object, const TextSpec& spec);
 

@@ -15,6 +15,7 @@ class LanguageController;
 class LevelSelect;
 class LevelsController;
 class LivesController;
+class PlayerSettings;
 class SoundPlayer;
 class UIController;
 class UIMiscellaneous;
@@ -31,6 +32,7 @@ struct Controllers {
     UIMiscellaneous& misc;
     LevelSelect& levelSelect;
     BackKey& back;
+    PlayerSettings& settings;
     LanguageController& language;
 
     level_select_screen::Wiring LevelSelectWiring() const { return {game, ui, sound, levelSelect}; }

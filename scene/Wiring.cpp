@@ -8,6 +8,7 @@
 #include "flow/MoveProgressBar.h"
 #include "screens/BackKey.h"
 #include "screens/LanguageController.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SceneBehaviours.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
@@ -74,6 +75,8 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_gameController, m_levelsController)
     NEED(c.sound, buttonClick, errorSound, nextLevelSound, toggleOn, toggleOff)
     NEED(c.misc, m_soundPlayer)
+    NEED(c.settings, m_soundPlayer)
+    NEED(c.ui, m_playerSettings)
     NEED(c.back, m_uiController, m_gameController, m_levelSelect)
     NEED(c.language, m_gameController)
 
@@ -84,6 +87,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_gameMenu, m_gameBotAnimator)
     NEED(c.game, _question)
     NEED(c.staging, m_questionText, m_azulesText)
+    NEED(c.settings, m_question)
 
     list.SetIn("BuildTopBar", "GameScreen.cpp");
     NEED(c.ui, m_gameTopAnimator)
@@ -110,6 +114,7 @@ std::vector<std::string> MissingWires(const Controllers& c) {
     NEED(c.ui, m_globalParent, m_settingsGlobal, m_settingsGlobalAnimator)
     NEED(c.sound, m_soundImage)
     NEED(c.misc, m_resetNotice, m_resetNoticeAnimation)
+    NEED(c.settings, m_textSizeLabel, m_motionLabel, m_vibrationLabel, m_vibrationToggle)
     NEED(c.back, m_settingsCloseButton)
     NEED(c.language, m_languageName)
 

@@ -12,6 +12,7 @@
 #include "flow/GameController.h"
 #include "screens/ClipNames.h"
 #include "screens/LanguageController.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIController.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kEnableInput = "enableInput";
 // A level not reached yet: a grey ring and a grey number under the lock.
 constexpr engine::Color kLockedRing{0.62f, 0.64f, 0.68f, 1};
-constexpr engine::Color kLockedNumber{0.45f, 0.47f, 0.53f, 1};
+constexpr engine::Color kLockedNumber{0.33f, 0.35f, 0.40f, 1};  // grey, and still read on the disc
 // A swipe turns the page once it is longer than a badge (canvas units): a finger let go over the
 // badge it went down on never turns a page, and one that turns a page never clicks that badge.
 constexpr float kSwipe = 120;
@@ -46,6 +47,7 @@ void LevelSelect::OnApplicationFocus(bool focused) {
     if (auto* preferences = scene().GetService<engine::Preferences>()) preferences->Reload();
     ShowProgress();
     if (m_soundPlayer) m_soundPlayer->ApplyStoredSetting();
+    if (m_playerSettings) m_playerSettings->ApplyStoredSetting();
 }
 
 bool LevelSelect::IsOpen() const { return m_screen && m_screen->activeSelf(); }

@@ -18,6 +18,7 @@ namespace engine {
 class Animation;
 }
 class GameController;
+class PlayerSettings;
 class SoundPlayer;
 class UIController;
 
@@ -35,6 +36,7 @@ class LevelSelect : public engine::Behaviour {
     GameController* m_gameController = nullptr;
     UIController* m_uiController = nullptr;
     SoundPlayer* m_soundPlayer = nullptr;
+    PlayerSettings* m_playerSettings = nullptr;  // shown again when the store may have changed
 
     // The screen, its clips, its pages of badges and the page controls.
     engine::GameObject* m_screen = nullptr;

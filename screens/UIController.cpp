@@ -10,6 +10,7 @@
 #include "levels/LevelGroups.h"
 #include "screens/ClipNames.h"
 #include "screens/HeldScene.h"
+#include "screens/PlayerSettings.h"
 #include "staging/LevelsController.h"
 
 // The scene is checked to be wired whole once it is built (scene/Wiring.h): references are used
@@ -119,10 +120,12 @@ void UIController::EndBanners() {
 void UIController::UIGameEvents(std::string_view trigger) {
     if (trigger == "life" || trigger == "winLevel" || trigger == "checkpoint") EndBanners();
     if (trigger == "life") {
+        if (m_playerSettings) m_playerSettings->VibrateForLoss();
         Activate(m_lostLife);
         PlayClip(m_lostLifeAnimator, clip_names::kLostLifeEntry);
         PlayClip(m_gameBotAnimator, clip_names::kBotLostLife);
     } else if (trigger == "winLevel") {
+        if (m_playerSettings) m_playerSettings->VibrateForWin();
         Activate(m_winLevel);
         PlayClip(m_winLevelAnimator, clip_names::kWinLevelEntry);
     } else if (trigger == "checkpoint") {

@@ -13,11 +13,13 @@ class Animation;
 class GameController;
 class HeldScene;
 class LevelsController;
+class PlayerSettings;
 
 class UIController : public engine::Behaviour {
   public:
     GameController* m_gameController = nullptr;
     LevelsController* m_levelsController = nullptr;
+    PlayerSettings* m_playerSettings = nullptr;  // a loss and a win vibrate as their banners show
     engine::GameObject* m_eventSystem = nullptr;
     engine::GameObject* m_mainBorders = nullptr;
     engine::Animation* m_mainBordersAnimator = nullptr;

@@ -9,7 +9,8 @@
 #include "staging/StagingVocabulary.h"
 
 namespace {
-constexpr engine::Color kRed{1, 0, 0, 1};
+// Level 75's red answer: a red deep enough for its white caption to read (4.5:1).
+constexpr engine::Color kDeepRed{0.78f, 0, 0, 1};
 }  // namespace
 
 void LevelsController::StartSequence(staging::Sequence sequence) {
@@ -52,7 +53,7 @@ engine::Routine LevelsController::LevelSeventyFive() {
         for (std::size_t n = 0; n < AnswerButtons::kSlots; ++n) {
             const bool red = n == highlighted;
             words.RenameAnswer(n, red ? "AnswerZero" : "MinusOne");
-            words.TintAnswer(n, red ? kRed : engine::Color::White());
+            words.TintAnswer(n, red ? kDeepRed : engine::Color::White());
             words.AnswerCaptionColour(n, red ? engine::Color::White() : ink);
         }
         if (const engine::RectTransform* answer =

@@ -14,13 +14,17 @@ Animation& Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
         LogWarning(Concat("an empty clip cannot be added to the animation of '", gameObject().Path(), "'"));
         return *this;
     }
+    auto calm = std::make_shared<const AnimationClip>(clip->Calmed(gameObject()));
     if (const int index = ClipIndex(clip->name()); index >= 0) {
         const auto slot = static_cast<std::size_t>(index);
         // Replacing the clip that plays ends it: the playhead belonged to the old one.
-        if (m_playback.clip() == m_clips[slot].get()) m_playback.Clear();
+        if (m_playback.clip() == m_clips[slot].get() || m_playback.clip() == m_calmClips[slot].get())
+            m_playback.Clear();
         m_clips[slot] = std::move(clip);
+        m_calmClips[slot] = std::move(calm);
     } else {
         m_clips.push_back(std::move(clip));
+        m_calmClips.push_back(std::move(calm));
     }
     return *this;
 }
@@ -63,7 +67,9 @@ bool Animation::Play(std::string_view name) {
     // Enabled and on an active object; checked on the flags, not isActiveAndEnabled, so that a clip
     // played while its scene is being built (before OnEnable) starts too.
     if (!enabled() || !gameObject().activeInHierarchy()) return false;
-    m_playback.Start(m_clips[static_cast<std::size_t>(index)], scene().time().time);
+    const auto slot = static_cast<std::size_t>(index);
+    m_playback.Start(m_system && m_system->reducedMotion() ? m_calmClips[slot] : m_clips[slot],
+                     scene().time().time);
     m_playback.SampleStart(gameObject());
     return isPlaying();
 }

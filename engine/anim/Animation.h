@@ -9,6 +9,9 @@
 // never shows its resting pose for a frame. The playhead then moves once a frame in the
 // AnimationSystem while the object is active and the component enabled. Switching the object off
 // stops its clip (the pose stays where it was); switched on again, it plays nothing until told.
+//
+// With motion reduced (AnimationSystem::SetReducedMotion) Play starts each clip's calm version
+// (AnimationClip::Calmed), made when the clip is added from the pose the objects have then.
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -59,6 +62,7 @@ class Animation : public Component {
     int ClipIndex(std::string_view name) const;
 
     std::vector<std::shared_ptr<const AnimationClip>> m_clips;
+    std::vector<std::shared_ptr<const AnimationClip>> m_calmClips;  // one for each of m_clips
     std::size_t m_default = 0;
     ClipPlayback m_playback;
     AnimationSystem* m_system = nullptr;

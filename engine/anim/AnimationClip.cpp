@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -97,6 +99,12 @@ AnimationClip& AnimationClip::Active(std::string path, std::initializer_list<Cli
                     }));
 }
 
+AnimationClip& AnimationClip::GroupAlpha(std::string path, std::initializer_list<ClipKey<float>> keys) {
+    return AddTrack(std::move(path), AnimatedProperty::GroupAlpha, ToKeyframes(keys, [](float alpha) {
+                        return Value{alpha, 0, 0, 0};
+                    }));
+}
+
 AnimationClip& AnimationClip::Event(float time, std::string operation) {
     const float at = std::clamp(time, 0.0f, m_duration);
     // After any event already at that time: events at one time fire in the order written.
@@ -166,9 +174,106 @@ std::size_t AnimationClip::Sample(GameObject& root, float time) const {
             case AnimatedProperty::Active:
                 target->SetActive(v[0] >= 0.5f);
                 break;
+            case AnimatedProperty::GroupAlpha:
+                if (auto* group = target->GetComponent<CanvasGroup>())
+                    group->alpha = v[0];
+                else
+                    ++missing;
+                break;
         }
     }
     return missing;
+}
+
+namespace {
+
+bool Moves(AnimatedProperty property) {
+    return property == AnimatedProperty::AnchoredPosition || property == AnimatedProperty::Scale ||
+           property == AnimatedProperty::Rotation;
+}
+
+AnimationClip::Value PoseOf(const GameObject& object, AnimatedProperty property) {
+    const Transform& t = object.transform();
+    switch (property) {
+        case AnimatedProperty::AnchoredPosition:
+            return {t.localPosition.x, t.localPosition.y, 0, 0};
+        case AnimatedProperty::Scale:
+            return {t.localScale.x, t.localScale.y, 0, 0};
+        default:
+            return {t.localEulerAngles.z, 0, 0, 0};
+    }
+}
+
+float Distance(const AnimationClip::Value& a, const AnimationClip::Value& b) {
+    return std::max(std::fabs(a[0] - b[0]), std::fabs(a[1] - b[1]));
+}
+
+// Two poses the eye takes for one, and a journey long enough to be a coming or a going rather than a
+// nudge (a pressed button, a picture settling): canvas units, scale, degrees.
+bool Same(const AnimationClip::Value& a, const AnimationClip::Value& b, AnimatedProperty property) {
+    return Distance(a, b) < (property == AnimatedProperty::Scale ? 0.01f : 0.5f);
+}
+bool Far(const AnimationClip::Value& a, const AnimationClip::Value& b, AnimatedProperty property) {
+    const float far = property == AnimatedProperty::Scale      ? 0.3f
+                      : property == AnimatedProperty::Rotation ? 30.0f
+                                                               : 60.0f;
+    return Distance(a, b) >= far;
+}
+
+constexpr float kCalmFade = 0.1f;       // seconds: a fade in or out instead of a journey
+constexpr float kLastMoment = 0.0001f;  // seconds before the end, where a held pose gives way
+
+}  // namespace
+
+AnimationClip AnimationClip::Calmed(GameObject& root) const {
+    AnimationClip calm(m_name, m_duration, m_wrap);
+    calm.m_events = m_events;
+    const float end = m_duration;
+    std::vector<std::string> fadeIn, fadeOut;
+    const auto mark = [](std::vector<std::string>& paths, const std::string& path) {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+    };
+    for (const Track& track : m_tracks) {
+        if (!Moves(track.property)) {
+            calm.m_tracks.push_back(track);
+            continue;
+        }
+        const Keyframe& first = track.keys.front();
+        const Keyframe& last = track.keys.back();
+        if (m_wrap == WrapMode::Loop) {
+            calm.m_tracks.push_back({track.path, track.property, {{0, first.value}}});
+            continue;
+        }
+        GameObject* target = FindTarget(root, track.path);
+        const bool leaves = target && Same(PoseOf(*target, track.property), first.value, track.property) &&
+                            !Same(first.value, last.value, track.property) && end > kLastMoment;
+        if (leaves) {
+            calm.m_tracks.push_back(
+                {track.path,
+                 track.property,
+                 {{0, first.value}, {end - kLastMoment, first.value}, {end, last.value}}});
+            if (end >= 0.01f && Far(first.value, last.value, track.property)) mark(fadeOut, track.path);
+        } else {
+            calm.m_tracks.push_back({track.path, track.property, {{0, last.value}}});
+            if (target && end > 0 && Far(first.value, last.value, track.property)) mark(fadeIn, track.path);
+        }
+    }
+    const float fade = std::min(kCalmFade, end / 2);
+    for (const std::string& path : fadeOut) {
+        calm.m_tracks.push_back({path,
+                                 AnimatedProperty::GroupAlpha,
+                                 {{0, {1}}, {end - fade, {1}}, {end - kLastMoment, {0}}, {end, {1}}}});
+    }
+    for (const std::string& path : fadeIn) {
+        if (std::find(fadeOut.begin(), fadeOut.end(), path) != fadeOut.end()) continue;
+        calm.m_tracks.push_back({path, AnimatedProperty::GroupAlpha, {{0, {0}}, {fade, {1}}}});
+    }
+    for (const std::vector<std::string>* paths : {&fadeOut, &fadeIn})
+        for (const std::string& path : *paths) {
+            GameObject* target = FindTarget(root, path);
+            if (target && !target->GetComponent<CanvasGroup>()) target->AddComponent<CanvasGroup>();
+        }
+    return calm;
 }
 
 }  // namespace engine

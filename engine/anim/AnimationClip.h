@@ -36,6 +36,7 @@ enum class AnimatedProperty : unsigned char {
     Color,             // r, g, b, a of the object's image or text, or of its sprite
     Alpha,             // only the a of that colour
     Active,            // the object's own active flag: switched, never blended
+    GroupAlpha,        // the alpha of the object's CanvasGroup: the object and all below it
 };
 
 // How the values move from one key to the next.
@@ -86,6 +87,7 @@ class AnimationClip {
     AnimationClip& Color(std::string path, std::initializer_list<ClipKey<engine::Color>> keys);
     AnimationClip& Alpha(std::string path, std::initializer_list<ClipKey<float>> keys);
     AnimationClip& Active(std::string path, std::initializer_list<ClipKey<bool>> keys);
+    AnimationClip& GroupAlpha(std::string path, std::initializer_list<ClipKey<float>> keys);
     // Calls `operation` on the animated object's behaviours when the playhead reaches `time`
     // (kept within the clip: an event past the end fires at the end).
     AnimationClip& Event(float time, std::string operation);
@@ -104,6 +106,15 @@ class AnimationClip {
     std::size_t Sample(GameObject& root, float time) const;
     // The object a track path names, or null.
     static GameObject* FindTarget(GameObject& root, std::string_view path);
+
+    // The same clip for a player who asked for less motion: its length, events, colours and switches
+    // as they are, but nothing moves, grows or turns. Each moved object holds one pose: the pose it
+    // comes to rest in, or, for an object that leaves the pose it has now (`root` and the objects
+    // below it as built, at rest), that pose until the clip's last moment. An object that arrives from
+    // far, or leaves for far, fades in or out instead (over its CanvasGroup, added here), and is back
+    // at full alpha when the clip ends, so every clip ends in the pose its moving version ends in. A
+    // looping clip (an idle wobble) holds its first pose.
+    AnimationClip Calmed(GameObject& root) const;
 
   private:
     AnimationClip& AddTrack(std::string path, AnimatedProperty property, std::vector<Keyframe> keys);

@@ -35,6 +35,10 @@ class AnimationSystem : public SceneSystem {
     void Add(Animator& animator);
     void Remove(Animator& animator);
     std::size_t animationCount() const;
+    // A player who asked for less motion: clips started from now on play calm (AnimationClip::Calmed);
+    // those playing go on as they started.
+    void SetReducedMotion(bool reduced) { m_reducedMotion = reduced; }
+    bool reducedMotion() const { return m_reducedMotion; }
     std::size_t animatorCount() const;
 
   private:
@@ -47,6 +51,7 @@ class AnimationSystem : public SceneSystem {
     std::vector<Animator*> m_animators;
     bool m_running = false;  // inside LateFrame: leavers are blanked, then swept afterwards
     bool m_hasGaps = false;
+    bool m_reducedMotion = false;
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ Animator& Animator::AddState(std::string name, std::shared_ptr<const AnimationCl
             __FILE__, __LINE__);
         return *this;
     }
-    m_states.push_back({std::move(name), std::move(clip), kNone});
+    std::shared_ptr<const AnimationClip> calm =
+        clip ? std::make_shared<const AnimationClip>(clip->Calmed(gameObject())) : nullptr;
+    m_states.push_back({std::move(name), std::move(clip), std::move(calm), kNone});
     if (m_default == kNone) m_default = m_current = 0;
     return *this;
 }
@@ -104,7 +106,8 @@ const std::string& Animator::defaultStateName() const {
 void Animator::EnterState(std::size_t state, double now) {
     m_current = state;
     m_entered = true;
-    m_playback.Start(m_states[state].clip, now);
+    const State& entered = m_states[state];
+    m_playback.Start(m_system && m_system->reducedMotion() ? entered.calmClip : entered.clip, now);
 }
 
 void Animator::Evaluate(double now) {

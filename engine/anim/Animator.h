@@ -78,6 +78,7 @@ class Animator : public Component {
     struct State {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;
+        std::shared_ptr<const AnimationClip> calmClip;  // with motion reduced
         std::size_t onEnd = kNone;
     };
     struct Transition {

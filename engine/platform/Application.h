@@ -1,7 +1,7 @@
 #pragma once
 // Application services the game asks of the platform: opening a web address in the browser or store
-// application, quitting, the target frame rate, the multi-touch switch and the languages the player
-// asks for.
+// application, quitting, the target frame rate, the multi-touch switch, the languages the player
+// asks for, vibration, and whether the system asks for less motion.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +15,9 @@ class Application {
     // Starts a program from its argument vector (argv[0] is looked up on PATH) without waiting for
     // it; returns whether it was started. Tests put a recorder here in place of a real browser.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+    // Vibrates the device: milliseconds on, off, on, ... (a phone's browser: navigator.vibrate).
+    using Vibrator = std::function<void(const std::vector<int>& pattern)>;
 
     Application();
 
@@ -51,6 +54,18 @@ class Application {
     void SetMultiTouchEnabled(bool enabled) { m_multiTouchEnabled = enabled; }
     bool multiTouchEnabled() const { return m_multiTouchEnabled; }
 
+    // Only a platform that can vibrate sets a vibrator (the browser page); elsewhere Vibrate does nothing.
+    void SetVibrator(Vibrator vibrator) { m_vibrator = std::move(vibrator); }
+    bool canVibrate() const { return static_cast<bool>(m_vibrator); }
+    void Vibrate(const std::vector<int>& pattern) const {
+        if (m_vibrator && !pattern.empty()) m_vibrator(pattern);
+    }
+
+    // The system's own accessibility setting for less motion (a browser's prefers-reduced-motion), as
+    // the platform read it at start.
+    void SetSystemReducesMotion(bool reduces) { m_systemReducesMotion = reduces; }
+    bool systemReducesMotion() const { return m_systemReducesMotion; }
+
     // The languages the player asks for, as locale or browser names ("es_ES.UTF-8", "es-419"): one given
     // for this run only (the command line), which wins over any the game has stored, and the system's or
     // the browser's, most wanted first. Empty when none is known.
@@ -63,6 +78,8 @@ class Application {
 
   private:
     Launcher m_launcher;
+    Vibrator m_vibrator;
+    bool m_systemReducesMotion = false;
     std::string m_askedLanguage;
     std::vector<std::string> m_systemLanguages;
     std::string m_lastOpenedUrl;

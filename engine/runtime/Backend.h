@@ -76,6 +76,9 @@ class OffscreenSurface {
     virtual std::optional<double> DifferenceFromPng(const std::filesystem::path& file, int tolerance,
                                                     std::string* error) const = 0;
     virtual const render::DrawStats& stats() const = 0;
+    // The colour of a pixel of the last picture drawn (x right, y down from the top-left corner);
+    // transparent black outside it.
+    virtual Color ReadPixel(int x, int y) const = 0;
 };
 
 // Measures text with the very fonts the drawers render with. Fonts are opened at each size asked for;

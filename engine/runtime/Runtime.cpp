@@ -55,6 +55,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Backend> backend
     m_scene.SetService<Preferences>(m_preferences.get());
     m_application.SetLanguages(options.language, options.systemLanguages);
     m_scene.SetService<Application>(&m_application);
+    m_application.SetSystemReducesMotion(options.systemReducesMotion);
     // A headless run (tests, scripts, tools) never starts a browser: it says what it would open.
     if (options.headless) {
         m_application.SetLauncher([](const std::vector<std::string>& argv) {
@@ -123,11 +124,22 @@ std::optional<DrawnText> Runtime::DrawnTextOf(const Component& text) {
     return std::nullopt;
 }
 
-OffscreenSurface& Runtime::DrawOffScreen() {
+OffscreenSurface& Runtime::Surface() {
     if (!m_surface || m_surface->width() != m_display.width || m_surface->height() != m_display.height)
         m_surface = m_backend->OpenOffscreen(m_display.width, m_display.height, m_resources->assetsDir());
-    m_surface->Draw(BuildDrawList());
     return *m_surface;
+}
+
+OffscreenSurface& Runtime::DrawOffScreen() {
+    OffscreenSurface& surface = Surface();
+    surface.Draw(BuildDrawList());
+    return surface;
+}
+
+const OffscreenSurface& Runtime::DrawOffScreen(const render::DrawList& list) {
+    OffscreenSurface& surface = Surface();
+    surface.Draw(list);
+    return surface;
 }
 
 const render::DrawStats* Runtime::offScreenStats() const { return m_surface ? &m_surface->stats() : nullptr; }

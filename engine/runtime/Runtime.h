@@ -50,6 +50,8 @@ struct RuntimeOptions {
     std::set<std::string, std::less<>> progressKeys;
     std::optional<std::uint32_t> seed;
     bool silent = false;  // no sound device even in a window (tests)
+    // The system asks for less motion (a browser's prefers-reduced-motion): Application::systemReducesMotion.
+    bool systemReducesMotion = false;
     // The language asked for on the command line (wins over a stored choice) and the system's or the
     // browser's languages, most wanted first: Application::SetLanguages.
     std::string language;
@@ -102,6 +104,9 @@ class Runtime {
     // The off-screen drawer's counters (textures held, bytes); nothing before the first frame drawn off
     // screen.
     const render::DrawStats* offScreenStats() const;
+    // Draws `list` off screen, at the display's size, and gives the picture to read: for tools that
+    // compare the frame with a copy of its list changed (BuildDrawList gives the list).
+    const OffscreenSurface& DrawOffScreen(const render::DrawList& list);
     // Draws the current frame off screen and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     // Draws the current frame off screen and tells the share of its pixels that differ from a PNG
@@ -120,6 +125,7 @@ class Runtime {
     std::unique_ptr<AudioDevice> m_audio;
     Scene m_scene;
     OffscreenSurface& DrawOffScreen();
+    OffscreenSurface& Surface();  // opened, at the display's size
 
     std::unique_ptr<DrawListBuilder> m_builder;
     render::DrawList m_drawList;

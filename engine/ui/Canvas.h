@@ -18,6 +18,9 @@ class Canvas : public Component {
     // A root canvas is fitted to the camera. Off for a canvas that only sorts its widgets and is a
     // root for a moment (a template copy before it is given its parent).
     bool fitsCamera = true;
+    // A root canvas's texts that follow the player's text size (Text::followsTextSize) are drawn this
+    // many times their font size.
+    float textScale = 1;
 
     bool isRootCanvas() const;
     // The order its widgets are drawn in (own for root or overriding canvases, else the parent's).

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -64,7 +65,7 @@ Rect FitAspect(Rect r, Vec2 nativeSize) {
     return {centre.x - r.w / 2, centre.y - r.h / 2, r.w, r.h};
 }
 
-Color Tinted(Color c, float tint) { return {c.r * tint, c.g * tint, c.b * tint, c.a}; }
+Color Tinted(Color c, float tint, float alpha) { return {c.r * tint, c.g * tint, c.b * tint, c.a * alpha}; }
 
 // Resets a reused item to the defaults while keeping its text buffer.
 void Reset(DrawItem& item) {
@@ -77,22 +78,30 @@ void Reset(DrawItem& item) {
 }  // namespace
 
 void FillTextItem(DrawItem& item, const Text& text, const RectTransform& rect, const Affine2D& toWorld,
-                  const CameraView& view, float tint) {
+                  const CameraView& view, float tint, float alpha, float textScale) {
     const Placement p =
         Place(toWorld, rect.LocalRect(), view, view.PixelsPerWorldUnit(), view.display.height);
     item.kind = DrawKind::Text;
     item.rect = p.rect;
     item.rotationDegrees = p.rotationDegrees;
     item.flipX = p.mirrored;
-    item.color = Tinted(text.color, tint);
+    item.color = Tinted(text.color, tint, alpha);
     item.text.assign(text.text);
-    item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
+    item.fontPixels = text.fontSize * (text.followsTextSize ? textScale : 1) * p.pixelsPerLocalUnitY;
     item.bold = text.bold;
     item.typeface = text.typeface;
     item.hAlign = text.hAlign;
     item.vAlign = text.vAlign;
     item.wrap = text.wrap;
     item.bestFit = text.bestFit;
+}
+
+float TextScaleOf(const Text& text) {
+    if (!text.followsTextSize) return 1;
+    const Canvas* root = nullptr;
+    for (const GameObject* object = &text.gameObject(); object; object = object->parent())
+        if (const auto* canvas = object->GetComponent<Canvas>()) root = canvas;
+    return root ? root->textScale : 1;
 }
 
 render::DrawList DrawListBuilder::Build(Scene& scene) {
@@ -113,12 +122,22 @@ void DrawListBuilder::Visit(GameObject& object, const Affine2D& parentToWorld, C
 
     const RectTransform* rect = nullptr;
     Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
     for (const auto& component : object.components()) {
         if (!rect) rect = dynamic_cast<const RectTransform*>(component.get());
         if (!canvas) canvas = dynamic_cast<Canvas*>(component.get());
+        if (!group) group = dynamic_cast<const CanvasGroup*>(component.get());
+    }
+    if (group && group->enabled()) {
+        scope.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        // Wholly faded out: nothing below shows (what is made ahead still is).
+        if (scope.alpha <= 0 && !m_upcoming) return;
     }
     if (canvas) {
-        if (!scope.inside) canvas->FitToCamera();  // before its matrix is read below
+        if (!scope.inside) {
+            canvas->FitToCamera();  // before its matrix is read below
+            scope.textScale = canvas->textScale;
+        }
         if (!scope.inside || canvas->overrideSorting) scope.order = canvas->sortingOrder;
         scope.shown = (scope.shown || !scope.inside) && canvas->enabled();
         scope.inside = true;
@@ -135,7 +154,9 @@ void DrawListBuilder::Visit(GameObject& object, const Affine2D& parentToWorld, C
                     .component = component,
                     .rect = rect,
                     .toWorld = toWorld,
-                    .tint = 1};
+                    .tint = 1,
+                    .alpha = scope.alpha,
+                    .textScale = scope.textScale};
         if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
             if (!scope.shown || !rect || graphic->color.a <= 0) continue;
             if (const auto* text = dynamic_cast<const Text*>(graphic)) {
@@ -230,13 +251,14 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.rect = p.rect;
                 item.rotationDegrees = p.rotationDegrees;
                 item.flipX = p.mirrored;
-                item.color = Tinted(image.color, entry.tint);
+                item.color = Tinted(image.color, entry.tint, entry.alpha);
                 item.fillX = std::clamp(image.fillAmount, 0.0f, 1.0f);
                 break;
             }
             case Source::Text:
                 FillTextItem(item, static_cast<const Text&>(*entry.component),
-                             static_cast<const RectTransform&>(*entry.rect), entry.toWorld, view, entry.tint);
+                             static_cast<const RectTransform&>(*entry.rect), entry.toWorld, view, entry.tint,
+                             entry.alpha, entry.textScale);
                 break;
             case Source::Sprite: {
                 const auto& sprite = static_cast<const SpriteRenderer&>(*entry.component);
@@ -248,7 +270,7 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.rect = p.rect;
                 item.rotationDegrees = p.rotationDegrees;
                 item.flipX = sprite.flipX != p.mirrored;
-                item.color = sprite.color;
+                item.color = Tinted(sprite.color, 1, entry.alpha);
                 break;
             }
             case Source::WorldText: {
@@ -260,7 +282,7 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
                 item.rect = p.rect;
                 item.rotationDegrees = p.rotationDegrees;
                 item.flipX = p.mirrored;
-                item.color = text.color;
+                item.color = Tinted(text.color, 1, entry.alpha);
                 item.text.assign(text.text);
                 item.fontPixels = text.fontSize * p.pixelsPerLocalUnitY;
                 item.bold = text.bold;

@@ -21,8 +21,13 @@ struct CameraView;
 // A text widget's draw item as a frame draws it (window pixels, y down), its object placed in the
 // world by `toWorld`: the one place that says how a Text is drawn, for the builder and for whatever
 // must know where its words land (TextCover).
+// `alpha` is the CanvasGroups' above it, `textScale` its root canvas's (TextScaleOf).
 void FillTextItem(render::DrawItem& item, const Text& text, const RectTransform& rect,
-                  const Affine2D& toWorld, const CameraView& view, float tint = 1);
+                  const Affine2D& toWorld, const CameraView& view, float tint = 1, float alpha = 1,
+                  float textScale = 1);
+// The size a text is drawn at, as a share of its font size: its root canvas's textScale when it follows
+// the player's text size (Text::followsTextSize), else 1.
+float TextScaleOf(const Text& text);
 
 class DrawListBuilder {
   public:
@@ -46,13 +51,17 @@ class DrawListBuilder {
         const Component* component = nullptr;
         const Component* rect = nullptr;  // the widget's RectTransform
         Affine2D toWorld;
-        float tint = 1;  // the pressed look of a button
+        float tint = 1;   // the pressed look of a button
+        float alpha = 1;  // the CanvasGroups' above it, multiplied
+        float textScale = 1;
     };
     struct CanvasScope {
         bool inside = false;  // under some canvas (enabled or not)
         bool shown = false;   // every canvas on the way down is enabled
         int order = 0;
         bool upcoming = false;  // under an upcoming object (BuildUpcoming)
+        float alpha = 1;        // the CanvasGroups' on the way down, multiplied
+        float textScale = 1;    // the root canvas's
     };
 
     void Visit(GameObject& object, const Affine2D& parentToWorld, CanvasScope scope);

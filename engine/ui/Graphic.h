@@ -37,6 +37,9 @@ class Text : public Graphic {
     // Shrink to fit: drawn at the largest whole-pixel size not above fontSize at which every line lies
     // inside the rectangle (see text::BreakItem).
     bool bestFit = false;
+    // Drawn at its root canvas's textScale times fontSize: the texts a player reads to play (the
+    // question, the answers, the hint) grow with the player's text size.
+    bool followsTextSize = false;
 };
 
 }  // namespace engine

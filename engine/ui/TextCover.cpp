@@ -68,7 +68,8 @@ void TextCover::Place() {
     const CameraView view = Camera::ViewOf(scene());
     // Filled in place, reusing its text buffer: a frame in which nothing changed allocates nothing.
     render::DrawItem& item = m_drawn;
-    FillTextItem(item, *m_text, *textRect, m_text->transform().WorldMatrix(), view);
+    FillTextItem(item, *m_text, *textRect, m_text->transform().WorldMatrix(), view, 1, 1,
+                 TextScaleOf(*m_text));
     item.color = {};  // the colour moves no word
     if (!m_laidOut || !(*m_laidOut == item)) {
         m_box.reset();

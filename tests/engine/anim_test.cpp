@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/SceneHarness.h"
 
@@ -586,4 +587,113 @@ TEST(AnimatorDeathTest, ATransitionToAStateThatIsNotThereFailsLoudly) {
     h.Build([&](Scene& s) { stage.Build(s); });
     EXPECT_DEATH(stage.animator->AddTransitionFromAnyState("Hide", "Hidden"), "no state \"Hidden\"");
 #endif
+}
+
+// ---------------------------------------------------------------- calm clips (less motion)
+
+namespace {
+
+float GroupAlphaOf(const GameObject& object) {
+    const auto* group = object.GetComponent<engine::CanvasGroup>();
+    return group ? group->alpha : -1;  // -1: no group at all
+}
+
+}  // namespace
+
+// A screen at rest at (0, -150) with a panel and a bar: what each kind of journey becomes.
+TEST(CalmClip, NothingMovesAndFarJourneysFadeWhileLengthEventsAndColoursStay) {
+    Scene scene;
+    GameObject& root = scene.CreateObject("Screen");
+    root.transform().localPosition = {0, -150, 0};
+    GameObject& panel = scene.CreateObject("Panel", &root);
+    auto& image = panel.AddComponent<engine::Image>();
+    GameObject& bar = scene.CreateObject("Bar", &root);
+
+    const AnimationClip entry = AnimationClip("Entry", 0.5f)
+                                    .AnchoredPosition("", {{0, {0, -560}, Ease::InOut}, {0.5f, {0, -150}}})
+                                    .Scale("Panel", {{0, {0.6f, 0.6f}}, {0.4f, {1.1f, 1.1f}}, {0.5f, {1, 1}}})
+                                    .Alpha("Panel", {{0, 0}, {0.5f, 1}})
+                                    .Rotation("Bar", {{0, 0}, {0.2f, 3}, {0.5f, 0}})  // a nudge
+                                    .Event(0.5f, "End");
+    const AnimationClip calmEntry = entry.Calmed(root);
+    EXPECT_EQ(calmEntry.name(), "Entry");
+    EXPECT_FLOAT_EQ(calmEntry.duration(), 0.5f);
+    ASSERT_EQ(calmEntry.events().size(), 1u);
+    EXPECT_FLOAT_EQ(calmEntry.events()[0].time, 0.5f);
+    EXPECT_EQ(GroupAlphaOf(bar), -1);  // a nudge neither moves nor fades
+    struct Pose {
+        float time, rootAlpha, panelAlpha, panelImageAlpha;
+    };
+    for (const Pose& p : {Pose{0, 0, 0, 0}, Pose{0.05f, 0.5f, 0.5f, 0.1f}, Pose{0.3f, 1, 1, 0.6f}}) {
+        SCOPED_TRACE(p.time);
+        calmEntry.Sample(root, p.time);
+        EXPECT_VEC2(Position(root), 0, -150);
+        EXPECT_VEC2(panel.transform().localScale.xy(), 1, 1);
+        EXPECT_NEAR(bar.transform().localEulerAngles.z, 0, kTolerance);
+        EXPECT_NEAR(GroupAlphaOf(root), p.rootAlpha, kTolerance);
+        EXPECT_NEAR(GroupAlphaOf(panel), p.panelAlpha, kTolerance);
+        EXPECT_NEAR(image.color.a, p.panelImageAlpha, kTolerance);  // a colour track plays as written
+    }
+
+    // Leaving: the rest pose holds, fades in the last tenth, and the clip ends where the moving one does.
+    const AnimationClip exit = AnimationClip("Exit", 0.3f)
+                                   .AnchoredPosition("", {{0, {0, -150}}, {0.3f, {0, -560}}})
+                                   .Scale("Panel", {{0, {1, 1}}, {0.3f, {0.9f, 0.9f}}});  // a press: no fade
+    const AnimationClip calmExit = exit.Calmed(root);
+    calmExit.Sample(root, 0.15f);
+    EXPECT_VEC2(Position(root), 0, -150);
+    EXPECT_VEC2(panel.transform().localScale.xy(), 1, 1);
+    EXPECT_NEAR(GroupAlphaOf(root), 1, kTolerance);
+    calmExit.Sample(root, 0.25f);
+    EXPECT_NEAR(GroupAlphaOf(root), 0.5f, 1e-3f);
+    EXPECT_NEAR(GroupAlphaOf(panel), 1, kTolerance);
+    calmExit.Sample(root, 0.3f);
+    EXPECT_VEC2(Position(root), 0, -560);
+    EXPECT_VEC2(panel.transform().localScale.xy(), 0.9f, 0.9f);
+    EXPECT_NEAR(GroupAlphaOf(root), 1, kTolerance);
+
+    // An idle wobble stands still in its first pose.
+    const AnimationClip idle = AnimationClip("Idle", 2, engine::WrapMode::Loop)
+                                   .Rotation("Bar", {{0, 0}, {0.5f, 4}, {1.5f, -4}, {2, 0}});
+    const AnimationClip calmIdle = idle.Calmed(root);
+    EXPECT_TRUE(calmIdle.looping());
+    calmIdle.Sample(root, 0.5f);
+    EXPECT_NEAR(bar.transform().localEulerAngles.z, 0, kTolerance);
+}
+
+TEST(CalmClip, WithMotionReducedAnimationAndAnimatorPlayTheCalmClipsWithTheirEventsOnTime) {
+    SceneHarness h;
+    Screen screen;
+    engine::Animator* animator = nullptr;
+    GameObject* piece = nullptr;
+    h.Build([&](Scene& s) {
+        screen.Build(s);
+        piece = &s.CreateObject("Piece");
+        animator = &piece->AddComponent<engine::Animator>();
+        animator->AddState("Hidden", AnimationClip("Hidden", 0))
+            .AddState("Entry",
+                      AnimationClip("PieceEntry", 0.25f).Scale("", {{0, {0.4f, 0.4f}}, {0.25f, {1, 1}}}))
+            .AddTransitionFromAnyState("Entry", "Entry");
+    });
+    engine::AnimationSystem::Of(h.scene).SetReducedMotion(true);
+    screen.animation->Play("Slide");
+    // The slide's rest was (500, 500), neither end of it: it shows its last pose from the start.
+    EXPECT_VEC2(Position(*screen.object), 0, 0);
+    h.Seconds(0.5);
+    EXPECT_VEC2(Position(*screen.object), 0, 0);
+    h.Seconds(0.6);
+    EXPECT_EQ(screen.receiver->calls, (std::vector<std::string>{"Start", "A", "B", "End"}));
+    EXPECT_NEAR(screen.receiver->times[3] - screen.receiver->times[0], 1.0, 1.0 / 60 + 1e-9);
+
+    animator->SetTrigger("Entry");
+    h.Frames(1);
+    EXPECT_VEC2(piece->transform().localScale.xy(), 1, 1);
+    EXPECT_LT(GroupAlphaOf(*piece), 1);  // fading in over a tenth of a second
+    h.Seconds(0.15);
+    EXPECT_NEAR(GroupAlphaOf(*piece), 1, kTolerance);
+    EXPECT_VEC2(piece->transform().localScale.xy(), 1, 1);
+
+    engine::AnimationSystem::Of(h.scene).SetReducedMotion(false);
+    screen.animation->Play("Slide");
+    EXPECT_VEC2(Position(*screen.object), 0, -100);
 }

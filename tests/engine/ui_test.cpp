@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -763,3 +764,34 @@ TEST(DemoSceneTest, BuildsTheScreenshotSceneFromOurSprites) {
 }
 
 }  // namespace
+
+TEST(DrawListBuilderTest, CanvasGroupsFadeTheirWholeSubtreeAndTheRootCanvasScalesReadingTexts) {
+    SceneHarness h;
+    h.Build([&](Scene& s) {
+        MakeCamera(s, {0, 0, -10});
+        GameObject& canvas = MakeCanvas(s);
+        canvas.GetComponent<Canvas>()->textScale = 1.5f;
+        GameObject& outer = MakeWidget(s, "Outer", canvas, {0, 0}, {400, 400});
+        outer.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+        MakeImage(s, "Plate", outer, {0, 0}, {100, 40}, {1, 1, 1, 0.8f});
+        GameObject& inner = MakeWidget(s, "Inner", outer, {0, 0}, {300, 300});
+        inner.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+        auto& reading = MakeWidget(s, "Reading", inner, {0, 0}, {300, 60}).AddComponent<engine::Text>();
+        reading.text = "Question";
+        reading.fontSize = 20;
+        reading.followsTextSize = true;
+        auto& label = MakeWidget(s, "Label", canvas, {0, 200}, {300, 60}).AddComponent<engine::Text>();
+        label.text = "Label";
+        label.fontSize = 20;
+        GameObject& gone = MakeWidget(s, "Gone", canvas, {0, -200}, {100, 100});
+        gone.AddComponent<engine::CanvasGroup>().alpha = 0;
+        MakeImage(s, "Hidden", gone, {0, 0}, {100, 40}, {1, 1, 1, 1});
+    });
+    const DrawList list = DrawListBuilder{}.Build(h.scene);
+    ASSERT_EQ(list.items.size(), 3u);                  // nothing of the wholly faded group
+    EXPECT_NEAR(list.items[0].color.a, 0.4f, 1e-6f);   // its own 0.8 times the group's
+    EXPECT_NEAR(list.items[1].color.a, 0.25f, 1e-6f);  // both groups
+    const float pixelsPerUnit = list.items[2].fontPixels / 20;
+    EXPECT_NEAR(list.items[1].fontPixels, 30 * pixelsPerUnit, 1e-3f);  // follows the text size
+    EXPECT_NEAR(list.items[2].color.a, 1, 1e-6f);
+}

@@ -223,7 +223,7 @@ TEST_F(LanguageGame, TheSettingsRowSwitchesTheScreensAndTheLevelsAndStoresTheCho
     const std::vector<std::pair<std::string, std::string>> shown = {
         {"PlayButton/Caption", "Jugar"},
         {"ContinueButton/Caption", "Continuar: nivel 3"},
-        {"LevelSelect/Panel/PageText", "Niveles 1 a 3"},
+        {"LevelSelect/Panel/PageText", "Niveles del 1 al 3"},
         {"LostLife/Caption", "¡Uy!"},
         {"PausePopUp/Panel/Title", "En pausa"},
     };

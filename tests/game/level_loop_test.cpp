@@ -119,14 +119,15 @@ TEST(Checkpoint, AStoredCheckpointInACatalogueTooShortForItStartsAtTheFirstLevel
 expect QuestionNumber text "1")");
 }
 
-TEST(Victory, TheLastRightAnswerOpensTheVictoryScreenWithNoBannerAndNoProgressStep) {
+// The banner is the sound's sign on screen, on the last level too; the victory screen comes over it.
+TEST(Victory, TheLastRightAnswerShowsItsBannerAndOpensTheVictoryScreenWithNoProgressStep) {
     GameHarness h;
     h.StartGame();
     h.Run(R"(goto 95
 expect Snail anchored -270 0
 tap ThirdAnswer
 expect sound nextLevelSound
-expect WinLevel inactive
+expect WinLevel active
 frames 11
 expect VictoryMenu inactive
 frames 2

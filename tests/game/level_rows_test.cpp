@@ -129,7 +129,7 @@ TEST(LevelSequences, TheRedHighlightRunsAcrossTheAnswersAndComesBackToTheFirst) 
         for (std::size_t n = 0; n < 4; ++n) {
             EXPECT_EQ(game.m_answers._answerObjects[n]->name(), n == red ? "AnswerZero" : "MinusOne") << step;
             EXPECT_EQ(game.m_answers._answerImage[n]->color,
-                      n == red ? (engine::Color{1, 0, 0, 1}) : engine::Color::White());
+                      n == red ? (engine::Color{0.78f, 0, 0, 1}) : engine::Color::White());
             EXPECT_EQ(game.m_answers._answerTexts[n]->color, n == red ? engine::Color::White() : ink) << step;
         }
         const engine::RectTransform& lit = *game.m_answers._answerTransform[red];

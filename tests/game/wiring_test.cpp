@@ -10,6 +10,7 @@
 #include "screens/BackKey.h"
 #include "screens/LanguageController.h"
 #include "screens/LevelSelect.h"
+#include "screens/PlayerSettings.h"
 #include "screens/SoundPlayer.h"
 #include "screens/UIMiscellaneous.h"
 #include "tests/support/GameHarness.h"
@@ -28,6 +29,7 @@ main_scene::Controllers ControllersOf(GameHarness& h) {
             .misc = *sound.GetComponent<UIMiscellaneous>(),
             .levelSelect = *h.ui().gameObject().GetComponent<LevelSelect>(),
             .back = *h.ui().gameObject().GetComponent<BackKey>(),
+            .settings = *sound.GetComponent<PlayerSettings>(),
             .language = *h.Find("LanguageController").GetComponent<LanguageController>()};
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run-script.sh GAME ASSETS PREFS SCRIPT [OPTION...]: runs one console script on fresh preferences, with
-# the game's options after it (--language es) on every start. A script
+# the game's options after it (--language es) on every start; with SNAILBRAIN_PRELUDE=FILE, a start
+# before it that runs that script on the same preferences. A script
 # whose first line reads "# exit N: TEXT" must end with status N and print TEXT on stderr. A script
 # with a NAME.then beside it is followed by a second start of the game on the same preferences,
 # which runs NAME.then: what the next start finds after the first run ended.
@@ -10,6 +11,10 @@ shift 4
 options=("$@")
 rm -f "$prefs" "$prefs".*
 run() { "$game" --headless --assets "$assets" --prefs "$prefs" --seed 1 "${options[@]}" --script "$1"; }
+if [[ -n ${SNAILBRAIN_PRELUDE:-} ]]; then
+  echo "== first: $SNAILBRAIN_PRELUDE"
+  run "$SNAILBRAIN_PRELUDE" || exit
+fi
 first=$(head -n 1 "$script")
 if [[ $first =~ ^#\ exit\ ([0-9]+):\ (.*)$ ]]; then
   bash "$(dirname "$0")/expect-exit.sh" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" \

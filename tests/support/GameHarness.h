@@ -28,8 +28,9 @@ inline std::filesystem::path SourcePath(const std::string& relative) {
 class GameHarness {
   public:
     // `catalogue` is a folder under tests/data, or "" for the game's own assets.
+    // `systemReducesMotion`: the game starts as on a system that asks for less motion.
     explicit GameHarness(const std::string& catalogue = "numbered95", const std::string& preferences = "",
-                         int width = 1280, int height = 720) {
+                         int width = 1280, int height = 720, bool systemReducesMotion = false) {
         m_preferences = preferences;
         if (m_preferences.empty()) {
             m_preferences =
@@ -45,6 +46,7 @@ class GameHarness {
         options.seed = 1;
         options.width = width;
         options.height = height;
+        options.systemReducesMotion = systemReducesMotion;
         runtime = ::StartGame(options, std::make_unique<engine::sdl::SdlBackend>());
         console = std::make_unique<engine::ScriptConsole>(*runtime, out, err);
         AddGameCommands(*console);

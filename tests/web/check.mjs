@@ -648,6 +648,50 @@ check("golden-menu-and-level", async () => {
   }
 }, { real: true });
 
+// A system that asks for less motion starts the game with less motion (nothing stored decides it): the
+// settings say so and the menu's buttons stand in their place from its first frame. Vibration, on by
+// default, buzzes on a loss and stops when switched off in the settings.
+check("reduced-motion", async () => {
+  const context = await browser.newContext({ ...PHONE, reducedMotion: "reduce" });
+  try {
+    await context.addInitScript({
+      content: "navigator.vibrate = (pattern) => { (window.snailbrainVibrations ||= []).push(pattern); return true; };",
+    });
+    const page = watch(await context.newPage());
+    await openGame(page, server.url);
+    await until(page, "expect MainMenu active", 10000);
+    await must(page, "expect MenuButtons anchored 0 -150");
+    await menuReady(page);
+    await touch(page, "SettingsButton");
+    await until(page, ['expect MotionLabel text "Motion: less"', "expect Vibration active", "expect input on"]);
+    await touch(page, "VibrationButton");
+    await until(page, ['expect VibrationLabel text "Vibration: off"', "expect pref vok_vibration 0"]);
+    await touch(page, "VibrationButton");
+    await until(page, ['expect VibrationLabel text "Vibration: on"', "expect input on"]);
+    await touch(page, "SettingsGlobal/Panel/CloseButton");
+    await menuReady(page);
+    await touch(page, "PlayButton");
+    await until(page, ['expect QuestionNumber text "1"', "expect input on"]);
+    await touch(page, "FirstAnswer");
+    await until(page, "expect LostLife active");
+    const felt = await evaluate(page, () => JSON.stringify(window.snailbrainVibrations || []));
+    // The toggle turned on buzzes once as a win does, then the loss.
+    if (felt !== "[[40,60,40],[220]]") throw new Error(`vibrations felt: ${felt}`);
+  } finally {
+    await context.close();
+  }
+  const plain = await browser.newContext(PHONE);
+  try {
+    const page = watch(await plain.newPage());
+    await openGame(page, server.url);
+    await menuReady(page);
+    await touch(page, "SettingsButton");
+    await until(page, 'expect MotionLabel text "Motion: full"');
+  } finally {
+    await plain.close();
+  }
+}, { real: true });
+
 check("no-webassembly", async () => {
   const context = await browser.newContext(PHONE);
   try {

@@ -45,6 +45,7 @@ class SdlOffscreen final : public OffscreenSurface {
         return m_surface.DifferenceFromPng(file, tolerance, error);
     }
     const render::DrawStats& stats() const override { return m_surface.stats(); }
+    Color ReadPixel(int x, int y) const override { return m_surface.ReadPixel(x, y); }
 
   private:
     HeadlessSurface m_surface;
