@@ -199,6 +199,7 @@ function numbered95Setup() {
       FS.mkdir("/numbered95");
       FS.writeFile("/numbered95/Levels.xml", ${JSON.stringify(levels)});
       FS.symlink(Module.snailbrainAssets || "/assets/sprites", "/numbered95/sprites");
+      FS.symlink("/assets/ScreenTexts.txt", "/numbered95/ScreenTexts.txt");
     },
   };`;
 }
