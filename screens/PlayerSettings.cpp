@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "flow/StoredPreferences.h"
+#include "screens/LanguageController.h"
 #include "screens/SoundPlayer.h"
 
 namespace {
@@ -52,11 +53,30 @@ void PlayerSettings::Apply() {
         if (auto* text = m_question->gameObject().GetComponent<engine::Text>()) text->bestFit = largeText();
     }
     engine::AnimationSystem::Of(scene()).SetReducedMotion(reducedMotion());
-    if (m_textSizeLabel) m_textSizeLabel->text = largeText() ? "Text: large" : "Text: normal";
-    if (m_motionLabel) m_motionLabel->text = reducedMotion() ? "Motion: less" : "Motion: full";
-    if (m_vibrationLabel) m_vibrationLabel->text = vibration() ? "Vibration: on" : "Vibration: off";
+    ShowLabels();
     const auto* application = scene().GetService<engine::Application>();
     if (m_vibrationToggle) m_vibrationToggle->SetActive(application && application->canVibrate());
+}
+
+void PlayerSettings::ShowLabels() {
+    auto* language = scene().GetService<LanguageController>();
+    if (language && !_followsLanguage) {
+        _followsLanguage = true;
+        language->OnLanguageChanged([this] { ShowLabels(); });
+    }
+    // Without a language controller (a test's bare scene) the English words show.
+    const auto say = [language](const char* key, const char* english) {
+        return language && language->texts().Has(key) ? language->texts().Get(key) : std::string(english);
+    };
+    if (m_textSizeLabel)
+        m_textSizeLabel->text = largeText() ? say("settings.text_large", "Text: large")
+                                            : say("settings.text_normal", "Text: normal");
+    if (m_motionLabel)
+        m_motionLabel->text = reducedMotion() ? say("settings.motion_less", "Motion: less")
+                                              : say("settings.motion_full", "Motion: full");
+    if (m_vibrationLabel)
+        m_vibrationLabel->text = vibration() ? say("settings.vibration_on", "Vibration: on")
+                                             : say("settings.vibration_off", "Vibration: off");
 }
 
 void PlayerSettings::Toggle(const char* word, int& value) {

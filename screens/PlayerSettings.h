@@ -50,12 +50,15 @@ class PlayerSettings : public engine::Behaviour {
   private:
     void ReadStored();
     void Apply();
+    // The labels in the language on, which they follow when it changes.
+    void ShowLabels();
     void Toggle(const char* word, int& value);
     void Vibrate(const int* pattern, std::size_t count) const;
 
     engine::Vec2 _questionSize{};  // the question's box as built, for normal text
     float _questionY = 0;
     bool _questionKept = false;
+    bool _followsLanguage = false;
     int _largeText = 0;
     int _reducedMotion = 0;
     int _vibration = 1;
