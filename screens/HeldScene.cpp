@@ -101,7 +101,10 @@ HeldScene::Copy& HeldScene::NextCopy(const engine::GameObject& source) {
 }
 
 void HeldScene::Update() {
-    if (m_used == 0) return;
+    if (m_used == 0) {
+        Component::Update();  // nothing held: a still screen may sleep
+        return;
+    }
     m_elapsed += scene().time().deltaTime;
     if (m_elapsed >= kShown + kFading) {
         Release();

@@ -84,6 +84,10 @@ TEST_F(HeldSceneTest, NothingIsHeldForALossOrAPrintedLevelAndAJumpEndsThePicture
     ASSERT_TRUE(right >= 1 && right <= 4);
     h.Run(std::string("tap ") + AnswerButtons::kNames[right - 1] + "\nexpect sound nextLevelSound");
     EXPECT_EQ(held().shown(), 0u);
+    // Holding nothing, it has nothing to do each frame: the printed level after, once settled, is a
+    // still screen that may sleep.
+    h.Run("wait 3");
+    EXPECT_GT(h.scene().NextDueTime(), h.scene().time().time);
 }
 
 }  // namespace
