@@ -49,6 +49,11 @@ double WindowLoop::secondsUntilDue() const {
 bool WindowLoop::Frame(Wait wait) {
     Application& application = m_runtime.application();
     if (application.quitRequested()) return false;
+    // The sound card opens once the first screen is on show: opening it never delays that screen.
+    if (m_shown && !m_soundPrepared) {
+        m_soundPrepared = true;
+        m_runtime.audio().Prepare();
+    }
     const int fps = application.targetFrameRate() > 0 ? application.targetFrameRate() : 60;
     const double frameLength = 1.0 / fps;
     const auto after = [this](double seconds) {
@@ -80,6 +85,7 @@ bool WindowLoop::Frame(Wait wait) {
     m_last = now;
     m_runtime.Step(static_cast<float>(std::min(seconds, 0.1)));
     const bool presented = m_window->Present(m_runtime.BuildDrawList());
+    m_shown = m_shown || presented;
     // What shows next is made in the frame's spare time, a little each frame, so that none waits for it.
     const render::DrawList* upcoming = m_runtime.BuildUpcomingList();
     const bool preparing = upcoming && m_window->Prepare(*upcoming);
