@@ -278,6 +278,10 @@ struct FakeWindow final : engine::Window {
         return true;
     }
     bool needsRefresh() const override { return false; }
+    int shownAfter = -1;  // frames presented when FirstFrameShown came; -1 for never
+    void FirstFrameShown() override {
+        if (shownAfter < 0) shownAfter = presented;
+    }
     int prepareCalls = 0;
     int stillToPrepare = 0;  // calls that report more to make
     bool Prepare(const engine::render::DrawList&) override {
@@ -403,9 +407,9 @@ TEST(StillWindowLoop, AWindowPreparingTheNextScreenKeepsTheLoopAwakeUntilItIsDon
     }
 }
 
-// The sound card is opened after the first frame is on screen, never before it: opening it (a browser's
-// AudioContext, a sound server) would hold up that frame.
-TEST(StillWindowLoop, TheSoundCardIsPreparedOnceTheFirstFrameIsShown) {
+// The sound card is opened, and the first screen's pictures kept for a next start, once the first frame
+// is on screen, never before it: either would hold up that frame.
+TEST(StillWindowLoop, WhatWaitsForTheFirstFrameIsDoneOnceItIsShown) {
     FakeGame game(
         "snailbrain-sound-loop-prefs.txt", [](Scene& s) { s.CreateObject("o"); }, true);
     FakeBackend& fake = *game.fake;
@@ -415,4 +419,5 @@ TEST(StillWindowLoop, TheSoundCardIsPreparedOnceTheFirstFrameIsShown) {
     EXPECT_EQ(fake.sound->preparedAfter, -1) << "not while the window opens";
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
     EXPECT_EQ(fake.sound->preparedAfter, 1);
+    EXPECT_EQ(fake.window->shownAfter, 1);
 }

@@ -116,7 +116,7 @@ std::string RasterCacheName(const RasterRequest& request) {
                                  request.width, request.height);
 }
 
-Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
+Raster MakeRaster(const RasterRequest& request, RasterCache* cache, bool store) {
     Raster result;
     if (cache) {
         if ((result.surface = ReadCached(*cache, request, result.opaque))) {
@@ -140,7 +140,7 @@ Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
     converted = Stretched(converted, request.width, request.height);
     result.surface = converted;
     result.opaque = IsOpaque(converted);
-    if (cache && converted->w == request.width && converted->h == request.height)
+    if (cache && store && converted->w == request.width && converted->h == request.height)
         cache->Store(RasterCacheName(request), converted->pixels, converted->pitch, converted->w,
                      converted->h, result.opaque);
     return result;
@@ -197,7 +197,7 @@ Raster RasterWorkers::Take(const Ticket& ticket) {
         ticket->started = true;
         std::erase(m_queue, ticket);
         lock.unlock();
-        Raster raster = MakeRaster(ticket->request, m_cache.get());
+        Raster raster = MakeRaster(ticket->request, m_cache.get(), m_storing);
         lock.lock();
         ticket->done = true;
         ticket->raster = std::move(raster);
@@ -224,7 +224,7 @@ void RasterWorkers::Work() {
         m_queue.pop_front();
         job->started = true;
         lock.unlock();
-        Raster raster = MakeRaster(job->request, m_cache.get());
+        Raster raster = MakeRaster(job->request, m_cache.get(), m_storing);
         lock.lock();
         job->raster = std::move(raster);
         job->done = true;
