@@ -315,6 +315,7 @@ struct SdlDrawer::Impl {
     // so there texts are rendered in their colour (and keyed by it); accelerated renderers tint for free.
     bool bakeTextColour = false;
     bool softwareRenderer = false;
+    const bool firstFrameRastersOnly = g_rasterCache.firstFrameOnly;  // see firstFrameRasters
     // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
     std::unique_ptr<RasterWorkers> workers;
     TextureKeyMap<RasterWorkers::Ticket> pending;
@@ -346,9 +347,8 @@ struct SdlDrawer::Impl {
     // microseconds textures-made" to FILE, for bench/window-frames, which looks for frames that take too long
     // in a real window.
     std::FILE* drawTimes = nullptr;
-    // Kept only from the first frame, and written once that frame is on show
-    // (SdlDrawer::StoreFirstFrameRasters).
-    const bool firstFrameRastersOnly = g_rasterCache.firstFrameOnly;
+    // Rasters for the folder kept only from the first frame, and written once that frame is on show
+    // (SdlDrawer::StoreFirstFrameRasters); firstFrameRastersOnly says so.
     struct RasterToStore {
         std::string name;
         SDL_Surface* surface;
