@@ -259,7 +259,7 @@ RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
                          std::shared_ptr<const std::string> source, const Target& target) {
     return {.path = sprite.path,
             .source = std::move(source),
-            .nativeSize = sprite.nativeSize,
+            .nativeSize = sprite.nativeSize(),
             .rasterWidth = size.rasterWidth,
             .rasterHeight = size.rasterHeight,
             .width = size.width,
