@@ -270,7 +270,7 @@ check("first-screen-kept", async () => {
     for (const name of stored)
       if (!found.includes(name)) throw new Error(`${name} is in the database but not in the game's folder (${found.join(", ")})`);
     await waitFor(page, () => window.snailbrainPage.firstFrame !== null);
-    return `${stored.length} pictures kept`;
+    return `rasters kept: ${stored.length}`;
   } finally {
     await context.close();
   }
