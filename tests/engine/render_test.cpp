@@ -806,6 +806,7 @@ struct RasterCacheFolder {
     }
     std::vector<fs::path> Files() const {
         std::vector<fs::path> files;
+        if (!fs::exists(path)) return files;
         for (const auto& entry : fs::recursive_directory_iterator(path))
             if (entry.is_regular_file()) files.push_back(entry.path());
         return files;
@@ -873,6 +874,29 @@ TEST_F(RenderTest, RastersKeptOnDiskAreReadBackAndDrawTheSameFrame) {
         EXPECT_EQ(AllPixels(second), drawn) << "the raster read back draws the same frame";
     }
     EXPECT_EQ(ReadAll(files[0]), written) << "and is kept as it was";
+}
+
+// A page keeps only what its next start shows first: the rasters of a drawer's first frame, written once
+// that frame is on show rather than while it is drawn, and none of a later frame's.
+TEST_F(RenderTest, AFirstFrameCacheKeepsTheFirstFramesRastersWrittenOnceItIsShown) {
+    const RasterCacheFolder cache(TestFolder("first_frame_cache_test"));
+    engine::sdl::SdlDrawer::SetFirstFrameRasterCache(cache.path, 1u << 20);
+    const DrawList first = ListOf({SpriteItem(halves, {0, 0, 40, 20})});
+    std::vector<Rgba> drawn;
+    {
+        HeadlessSurface surface(64, 48, assetsDir);
+        surface.Draw(first);
+        drawn = AllPixels(surface);
+        EXPECT_TRUE(cache.Files().empty()) << "nothing written while the first frame is drawn";
+        surface.drawer().StoreFirstFrameRasters();
+        EXPECT_EQ(cache.Files().size(), 1u);
+        surface.Draw(ListOf({SpriteItem(holed, {0, 0, 40, 20})}));
+        surface.drawer().StoreFirstFrameRasters();
+        EXPECT_EQ(cache.Files().size(), 1u) << "a later frame's rasters are not kept";
+    }
+    HeadlessSurface next(64, 48, assetsDir);
+    next.Draw(first);
+    EXPECT_EQ(AllPixels(next), drawn) << "the raster read back draws the same frame";
 }
 
 // What can be found in a raster's place instead of the file the cache wrote, or what can stop it writing
