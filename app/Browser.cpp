@@ -47,6 +47,11 @@ EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_
 EM_JS(void, TellFirstFrame, (), {
     if (typeof Module.onFirstFrame === "function") Module.onFirstFrame();
 });
+// The turn after the first wrote the first screen's rasters to their folder: the page stores them in its
+// database for the next start (app/browser/pre.js).
+EM_JS(void, KeepFirstScreen, (), {
+    if (typeof Module.snailbrainStoreRasters === "function") Module.snailbrainStoreRasters();
+});
 
 EM_JS(int, PageIsThere, (), { return typeof window !== "undefined" && typeof document !== "undefined"; });
 
@@ -126,10 +131,11 @@ void EndGame() {
 
 void Frame() {
     const bool goOn = g_page->loop->Frame(engine::WindowLoop::Wait::Never);
-    static bool s_shown = false;
-    if (!s_shown) {
-        s_shown = true;  // the first turn presents: the window has never been painted
-        TellFirstFrame();
+    static int s_turns = 0;
+    if (s_turns < 2) {
+        ++s_turns;
+        if (s_turns == 1) TellFirstFrame();  // the first turn presents: the window has never been painted
+        if (s_turns == 2) KeepFirstScreen();
     }
     if (!goOn) {
         EndGame();

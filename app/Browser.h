@@ -13,6 +13,10 @@ namespace browser {
 // True in a browser's page; false under Node and on the desktop.
 bool InPage();
 
+// The folder of the first screen's rasters, a copy of the page's database "snailbrain-rasters" (read
+// into it before main, stored back after the first frame by app/browser/pre.js).
+inline constexpr const char* kRasterFolder = "/rasters";
+
 // What the page's game starts with unless its command line says otherwise: the assets of the data
 // file, the preferences in the synced folder (empty paths are filled in), a window the size of the
 // canvas. Fonts() are the data file's.

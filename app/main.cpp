@@ -144,8 +144,14 @@ int main(int argc, char** argv) {
             << scratch->file().string() << ", removed when it ends (the player's own are left alone)\n";
     }
     // Sprites rasterised once are read back from the user's cache on later starts.
-#if !defined(__EMSCRIPTEN__)  // a browser's files are in memory: a cache there would only cost memory
+#if !defined(__EMSCRIPTEN__)
     engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::RasterCache::DefaultDir(kGameName));
+#else
+    // A page keeps only its first screen's rasters, in its database (app/browser/pre.js reads them into
+    // the folder before main and stores them after the first frame): a phone's next start shows that
+    // screen without rasterising it. The folder is in memory, so it stays small.
+    if (browser::InPage())
+        engine::sdl::SdlDrawer::SetFirstFrameRasterCache(browser::kRasterFolder, 32u << 20);
 #endif
     try {
         return Run(line);

@@ -10,6 +10,10 @@ class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
 
+    // Makes the sound card ready ahead of the first sound. The window loop calls it once the first
+    // screen is on show, so that opening the card never holds up the first frame.
+    virtual void Prepare() {}
+
     // Cuts off whatever this source was playing and plays the clip from its start.
     virtual void Play(const AudioClip& clip) = 0;
     virtual void Stop() = 0;

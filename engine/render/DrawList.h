@@ -2,17 +2,36 @@
 // The draw list of one frame: what the engine wants on screen, in window pixels. Backends draw it;
 // nothing here knows SDL. Two equal lists draw the same picture, so a window may skip redrawing.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class SpriteLibrary;
+}
+
 namespace engine::render {
 
 // A sprite is one of our SVG files, rasterised by the backend at the size it is shown.
-struct Sprite {
+class Sprite {
+  public:
+    Sprite() = default;
+    Sprite(std::string file, Vec2 size) : path(std::move(file)), m_nativeSize(size) {}
+
     std::string path;  // relative to the assets folder, e.g. "sprites/snail.svg"
-    Vec2 nativeSize;   // the SVG's own size in its units (width, height); used for aspect and world size
+
+    // The SVG's own size in its units (width, height); used for aspect and world size; zero when unknown.
+    // A sprite of the SpriteLibrary reads it from its file when it is first asked, on the main thread:
+    // a game that builds every level at start reads only the files of what it shows.
+    Vec2 nativeSize() const;
+
+  private:
+    friend class engine::SpriteLibrary;
+    mutable std::optional<Vec2> m_nativeSize = Vec2{};
+    std::string m_file;  // where the size is read from while it is not known
 };
 
 enum class HAlign { Left, Center, Right };

@@ -177,6 +177,19 @@ std::optional<Vec2> SvgDeclaredSize(std::string_view svg, std::string& problem) 
     return DeclaredSize(document, problem);
 }
 
+Vec2 render::Sprite::nativeSize() const {
+    if (!m_nativeSize) {
+        std::string problem;
+        m_nativeSize = ReadNativeSize(m_file, problem);
+        if (!m_nativeSize) {
+            // Reported here, once: the size is known from now on.
+            LogError(Concat("sprite '", path, "' ", problem, " (looked for ", m_file, ")"));
+            m_nativeSize = Vec2{};
+        }
+    }
+    return *m_nativeSize;
+}
+
 SpriteLibrary::SpriteLibrary(std::filesystem::path assetsDir) : m_assetsDir(std::move(assetsDir)) {}
 
 const render::Sprite* SpriteLibrary::Get(std::string_view path) {
@@ -184,14 +197,8 @@ const render::Sprite* SpriteLibrary::Get(std::string_view path) {
 
     auto sprite = std::make_unique<render::Sprite>();
     sprite->path = std::string(path);
-    std::string problem;
-    if (const std::optional<Vec2> size = ReadNativeSize(m_assetsDir / sprite->path, problem)) {
-        sprite->nativeSize = *size;
-    } else {
-        // Reported here, once: later requests find the sprite in the library.
-        LogError(Concat("sprite '", sprite->path, "' ", problem, " (looked for ",
-                        (m_assetsDir / sprite->path).string(), ")"));
-    }
+    sprite->m_file = (m_assetsDir / sprite->path).string();
+    sprite->m_nativeSize.reset();  // read when first asked
     const render::Sprite* result = sprite.get();
     m_sprites.emplace(sprite->path, std::move(sprite));
     return result;

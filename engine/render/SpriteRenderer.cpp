@@ -7,7 +7,7 @@ namespace engine {
 Vec2 SpriteRenderer::LocalSize() const {
     if (size.x != 0 || size.y != 0) return size;
     if (!sprite) return {};
-    return sprite->nativeSize * (1 / kPixelsPerUnit);
+    return sprite->nativeSize() * (1 / kPixelsPerUnit);
 }
 
 Bounds SpriteRenderer::bounds() const {

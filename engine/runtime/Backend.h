@@ -52,6 +52,8 @@ class Window {
         (void)upcoming;
         return false;
     }
+    // The first frame is on screen: what waited for it (writing what a next start reads first) is done now.
+    virtual void FirstFrameShown() {}
     // True when the last frame presented is not final (a sprite shown stretched while its size was
     // changing): presenting the same list again changes the picture.
     virtual bool needsRefresh() const = 0;

@@ -49,6 +49,13 @@ double WindowLoop::secondsUntilDue() const {
 bool WindowLoop::Frame(Wait wait) {
     Application& application = m_runtime.application();
     if (application.quitRequested()) return false;
+    // What may wait for the first screen waits until it is on show: opening the sound card, writing the
+    // pictures a next start shows first.
+    if (m_shown && !m_firstFrameDone) {
+        m_firstFrameDone = true;
+        m_runtime.audio().Prepare();
+        m_window->FirstFrameShown();
+    }
     const int fps = application.targetFrameRate() > 0 ? application.targetFrameRate() : 60;
     const double frameLength = 1.0 / fps;
     const auto after = [this](double seconds) {
@@ -80,6 +87,7 @@ bool WindowLoop::Frame(Wait wait) {
     m_last = now;
     m_runtime.Step(static_cast<float>(std::min(seconds, 0.1)));
     const bool presented = m_window->Present(m_runtime.BuildDrawList());
+    m_shown = m_shown || presented;
     // What shows next is made in the frame's spare time, a little each frame, so that none waits for it.
     const render::DrawList* upcoming = m_runtime.BuildUpcomingList();
     const bool preparing = upcoming && m_window->Prepare(*upcoming);

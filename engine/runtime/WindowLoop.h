@@ -53,7 +53,9 @@ class WindowLoop {
     std::unique_ptr<Window> m_window;
     Clock::time_point m_last;  // when the game was last stepped
     bool m_still = false;
-    double m_untilDue = 0;  // while still: game seconds from m_last to the scene's next due time
+    bool m_shown = false;           // a first frame has been presented
+    bool m_firstFrameDone = false;  // what waited for it has been done, in the frame after it
+    double m_untilDue = 0;          // while still: game seconds from m_last to the scene's next due time
 };
 
 }  // namespace engine

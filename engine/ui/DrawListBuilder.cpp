@@ -244,7 +244,8 @@ void DrawListBuilder::Build(Scene& scene, render::DrawList& out) {
             case Source::Image: {
                 const auto& image = static_cast<const Image&>(*entry.component);
                 Rect local = static_cast<const RectTransform*>(entry.rect)->LocalRect();
-                if (image.sprite && image.preserveAspect) local = FitAspect(local, image.sprite->nativeSize);
+                if (image.sprite && image.preserveAspect)
+                    local = FitAspect(local, image.sprite->nativeSize());
                 const Placement p = Place(entry.toWorld, local, view, pixelsPerWorldUnit, height);
                 item.kind = image.sprite ? DrawKind::Sprite : DrawKind::Solid;
                 item.sprite = image.sprite;

@@ -281,6 +281,7 @@ class SdlAudioDeviceTest : public testing::Test {
   protected:
     void SetUp() override {
         device = std::unique_ptr<SdlAudioDevice>(static_cast<SdlAudioDevice*>(MakeSdlDevice().release()));
+        device->Prepare();
         ASSERT_TRUE(device->isOpen()) << "the dummy driver always opens";
     }
     std::unique_ptr<SdlAudioDevice> device;
@@ -335,10 +336,25 @@ TEST_F(SdlAudioDeviceTest, UnplayableClipsStillCutOffAndAreRecorded) {
     }
 }
 
+// Opening the card waits for the first screen (Prepare) or the first sound, whichever comes first.
+TEST(SdlAudioDeviceOpening, OpensOnPrepareOrTheFirstSound) {
+    for (const bool prepared : {true, false}) {
+        auto device = MakeSdlDevice();
+        auto* sdl = static_cast<SdlAudioDevice*>(device.get());
+        EXPECT_FALSE(sdl->isOpen()) << "made, not opened";
+        device->SetListenerVolume(0.5f);
+        if (prepared) device->Prepare();
+        device->Play(Synth::MakeButtonClick());
+        EXPECT_TRUE(sdl->isOpen()) << (prepared ? "prepared" : "opened by the first sound");
+        EXPECT_TRUE(device->IsPlaying());
+    }
+}
+
 TEST(SdlAudioDeviceFallback, WithoutAnAudioDeviceSaysSoOnceAndPlaysSilently) {
     testing::internal::CaptureStderr();
     auto device = MakeSdlDevice("no-such-driver");
     auto* sdl = static_cast<SdlAudioDevice*>(device.get());
+    device->Prepare();
     for (int i = 0; i < 3; ++i) device->Play(Synth::MakeButtonClick());
     device->SetListenerVolume(0.0f);
     device->Stop();

@@ -1063,6 +1063,30 @@ TEST(RasterCacheName, FollowsTheBytesAndBothSizes) {
     }
 }
 
+// A window's background on a phone: the rasteriser rounds 1081.1 rows up to 1082, and the half-empty last
+// row is cut rather than the whole picture stretched into 1081, which would blend that row in and leave
+// the background's bottom edge see-through.
+TEST(MakeRaster, ABigPictureRoundedUpByAPixelIsCutToSizeNotStretched) {
+    engine::sdl::RasterRequest request;
+    request.path = "background.svg";
+    request.source = std::make_shared<const std::string>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">)"
+        R"(<rect width="1280" height="720" fill="#336699"/></svg>)");
+    request.nativeSize = {1280, 720};
+    request.width = request.rasterWidth = 1922;
+    request.height = request.rasterHeight = 1081;
+    request.maxRasterWidth = request.maxRasterHeight = 4096;
+    engine::sdl::Raster raster = engine::sdl::MakeRaster(request, nullptr);
+    ASSERT_NE(raster.surface, nullptr) << raster.error;
+    EXPECT_EQ(raster.surface->w, 1922);
+    EXPECT_EQ(raster.surface->h, 1081);
+    EXPECT_TRUE(raster.opaque);
+    const auto* bottom = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(raster.surface->pixels) +
+                                                         1080 * raster.surface->pitch);
+    EXPECT_EQ(bottom[961], 0xFF336699u) << "the bottom row is the background's colour, fully opaque";
+    SDL_FreeSurface(raster.surface);
+}
+
 // Pruning goes by the cache's own names: whatever else is in the folder (a user's files, a link out of
 // it, a file of another program) stays, however old; a temporary file goes only once it is stale.
 TEST(RasterCachePrune, TheFilesUsedLongestAgoGoAndOnlyTheCachesOwn) {

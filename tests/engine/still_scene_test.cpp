@@ -278,6 +278,10 @@ struct FakeWindow final : engine::Window {
         return true;
     }
     bool needsRefresh() const override { return false; }
+    int shownAfter = -1;  // frames presented when FirstFrameShown came; -1 for never
+    void FirstFrameShown() override {
+        if (shownAfter < 0) shownAfter = presented;
+    }
     int prepareCalls = 0;
     int stillToPrepare = 0;  // calls that report more to make
     bool Prepare(const engine::render::DrawList&) override {
@@ -288,8 +292,25 @@ struct FakeWindow final : engine::Window {
     int pixelHeight() const override { return 720; }
 };
 
+// A sound card that notes when it was asked to get ready, as the window's presented count then.
+struct FakeSound final : engine::AudioDevice {
+    FakeWindow** window = nullptr;  // the backend's window, once it has one
+    int preparedAfter = -1;         // frames presented when Prepare came; -1 for never
+    void Prepare() override {
+        if (preparedAfter < 0) preparedAfter = *window ? (*window)->presented : 0;
+    }
+    void Play(const engine::AudioClip&) override {}
+    void Stop() override {}
+    bool IsPlaying() const override { return false; }
+    void SetListenerVolume(float) override {}
+    float listenerVolume() const override { return 1.0f; }
+    const std::string& lastStartedClip() const override { return none; }
+    std::string none = kNoClip;
+};
+
 struct FakeBackend final : engine::Backend {
     FakeWindow* window = nullptr;
+    FakeSound* sound = nullptr;
     std::unique_ptr<engine::Window> OpenWindow(const engine::WindowSettings&, std::string*) override {
         auto made = std::make_unique<FakeWindow>();
         window = made.get();
@@ -299,22 +320,27 @@ struct FakeBackend final : engine::Backend {
         return nullptr;
     }
     std::unique_ptr<engine::TextFonts> OpenFonts() override { return nullptr; }
-    std::unique_ptr<engine::AudioDevice> OpenAudio() override { return nullptr; }
+    std::unique_ptr<engine::AudioDevice> OpenAudio() override {
+        auto made = std::make_unique<FakeSound>();
+        made->window = &window;
+        sound = made.get();
+        return made;
+    }
     engine::Application::Launcher Launcher() override { return {}; }
 };
 
 // A game over the fake backend, its scene "Still" built by the given recipe and loaded.
 struct FakeGame {
-    FakeGame(const char* prefsName, std::function<void(Scene&)> build)
-        : options(Options(prefsName)), runtime(options, MakeBackend()) {
+    FakeGame(const char* prefsName, std::function<void(Scene&)> build, bool sound = false)
+        : options(Options(prefsName, sound)), runtime(options, MakeBackend()) {
         runtime.scene().RegisterScene("Still", std::move(build));
         runtime.scene().LoadScene("Still");
     }
     ~FakeGame() { std::filesystem::remove(options.preferencesFile); }
 
-    static engine::RuntimeOptions Options(const char* prefsName) {
+    static engine::RuntimeOptions Options(const char* prefsName, bool sound) {
         engine::RuntimeOptions options;
-        options.silent = true;
+        options.silent = !sound;
         options.assetsDir = SNAILBRAIN_SOURCE_DIR "/tests/data/plain3";
         options.preferencesFile = std::filesystem::temp_directory_path() / prefsName;
         return options;
@@ -379,4 +405,19 @@ TEST(StillWindowLoop, AWindowPreparingTheNextScreenKeepsTheLoopAwakeUntilItIsDon
         EXPECT_TRUE(loop.still()) << "done preparing";
         EXPECT_EQ(fake.window->prepareCalls, upcoming ? 7 : 0);
     }
+}
+
+// The sound card is opened, and the first screen's pictures kept for a next start, once the first frame
+// is on screen, never before it: either would hold up that frame.
+TEST(StillWindowLoop, WhatWaitsForTheFirstFrameIsDoneOnceItIsShown) {
+    FakeGame game(
+        "snailbrain-sound-loop-prefs.txt", [](Scene& s) { s.CreateObject("o"); }, true);
+    FakeBackend& fake = *game.fake;
+    ASSERT_NE(fake.sound, nullptr);
+    engine::WindowLoop loop(game.runtime);
+    ASSERT_TRUE(loop.Open());
+    EXPECT_EQ(fake.sound->preparedAfter, -1) << "not while the window opens";
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
+    EXPECT_EQ(fake.sound->preparedAfter, 1);
+    EXPECT_EQ(fake.window->shownAfter, 1);
 }

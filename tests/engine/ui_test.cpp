@@ -706,7 +706,7 @@ TEST_F(SpriteLibraryTest, ReadsDeclaredSizes) {
         const Sprite* sprite = library.Get(std::string("sprites/") + c.file);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->path, std::string("sprites/") + c.file);
-        EXPECT_VEC2_NEAR(sprite->nativeSize, c.size.x, c.size.y);
+        EXPECT_VEC2_NEAR(sprite->nativeSize(), c.size.x, c.size.y);
         EXPECT_EQ(library.Get(sprite->path), sprite) << "one sprite per path";
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -723,13 +723,26 @@ TEST_F(SpriteLibraryTest, ProblemFilesAreReportedOnceByNameAndStillGiveASprite) 
         ::testing::internal::CaptureStderr();
         const Sprite* first = library.Get(file);
         const Sprite* again = library.Get(file);
+        const Vec2 size = first->nativeSize();
+        again->nativeSize();
         const std::string report = ::testing::internal::GetCapturedStderr();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first, again);
-        EXPECT_EQ(first->nativeSize, (Vec2{0, 0}));
+        EXPECT_EQ(size, (Vec2{0, 0}));
         EXPECT_NE(report.find(file), std::string::npos) << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << "reported once: " << report;
     }
+}
+
+// A game builds every level at start: a sprite's file is read when its size is first needed, not when the
+// sprite is got.
+TEST_F(SpriteLibraryTest, AFileIsReadWhenItsSizeIsFirstAsked) {
+    engine::SpriteLibrary library(dir);
+    ::testing::internal::CaptureStderr();
+    const Sprite* later = library.Get("sprites/later.svg");
+    Write("later.svg", R"(<svg width="40" height="30"/>)");
+    EXPECT_VEC2_NEAR(later->nativeSize(), 40, 30);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing is missing by the time it is asked";
 }
 
 // ---------------------------------------------------------------- the demo scene
@@ -754,7 +767,7 @@ TEST(DemoSceneTest, BuildsTheScreenshotSceneFromOurSprites) {
         texts += item.kind == DrawKind::Text;
         sprites_ += item.kind == DrawKind::Sprite;
         if (item.sprite) {
-            EXPECT_GT(item.sprite->nativeSize.x, 0) << item.sprite->path;
+            EXPECT_GT(item.sprite->nativeSize().x, 0) << item.sprite->path;
         }
     }
     EXPECT_EQ(texts, 5);

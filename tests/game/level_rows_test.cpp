@@ -233,7 +233,7 @@ TEST(LevelPictures, EveryPictureTheRowsNameIsDrawnAndListedInTheDesignTable) {
         EXPECT_NE(design.find("| " + std::to_string(i) + " | `" + file + "` |"), std::string::npos)
             << "sprite " << i << " (" << file << ") is not in table 2 of assets/levels.md";
         ASSERT_NE(sprites[i], nullptr);
-        EXPECT_GT(sprites[i]->nativeSize.x, 0) << file << " is missing or has no size";
-        EXPECT_GT(sprites[i]->nativeSize.y, 0) << file;
+        EXPECT_GT(sprites[i]->nativeSize().x, 0) << file << " is missing or has no size";
+        EXPECT_GT(sprites[i]->nativeSize().y, 0) << file;
     }
 }

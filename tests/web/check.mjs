@@ -244,6 +244,38 @@ check("first-frame", async () => {
   return `the first frame after ${Math.round(ms)} ms (a local server, a cold start)`;
 });
 
+// The first screen's pictures go to the page's database once the first frame is shown, and the next
+// start finds them in the game's folder before main, so that it need not rasterise them again.
+check("first-screen-kept", async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = watch(await context.newPage());
+    await openGame(page, server.url);
+    const stored = await waitFor(page, () => new Promise((resolve) => {
+      const open = indexedDB.open("snailbrain-rasters");
+      open.onerror = () => resolve(null);
+      open.onsuccess = () => {
+        const db = open.result;
+        if (!db.objectStoreNames.contains("files")) return resolve(null);
+        const keys = db.transaction("files").objectStore("files").getAllKeys();
+        keys.onsuccess = () => resolve(keys.result.length ? keys.result.sort() : null);
+      };
+    }), 10000);
+    await page.reload();
+    await waitFor(page, () => window.snailbrainPage && window.snailbrainPage.ready !== null);
+    const found = await evaluate(page, () => Module.FS.readdir("/rasters")
+      .filter((sub) => sub.length === 2)
+      .flatMap((sub) => Module.FS.readdir("/rasters/" + sub).filter((f) => f.endsWith(".raster")).map((f) => sub + "/" + f))
+      .sort());
+    for (const name of stored)
+      if (!found.includes(name)) throw new Error(`${name} is in the database but not in the game's folder (${found.join(", ")})`);
+    await waitFor(page, () => window.snailbrainPage.firstFrame !== null);
+    return `${stored.length} pictures kept`;
+  } finally {
+    await context.close();
+  }
+});
+
 check("sharp-canvas", async () => {
   const page = await phoneContext();
   const m = await evaluate(page, () => {

@@ -229,13 +229,13 @@ std::uintmax_t RasterCacheLimitFor(int width, int height) {
     return std::max(kAtLeast, pixels * kPerPixel);
 }
 
-std::shared_ptr<RasterCache> RasterCache::For(const std::filesystem::path& dir) {
+std::shared_ptr<RasterCache> RasterCache::For(const std::filesystem::path& dir, Limits limits) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, std::shared_ptr<RasterCache>> caches;
     std::lock_guard lock(mutex);
     std::shared_ptr<RasterCache>& cache = caches[dir];
     if (!cache) {
-        cache = std::make_shared<RasterCache>(dir, Limits{});
+        cache = std::make_shared<RasterCache>(dir, limits);
         OfferDiskSpace([weak = std::weak_ptr<RasterCache>(cache)]() -> std::uintmax_t {
             const std::shared_ptr<RasterCache> alive = weak.lock();
             return alive ? alive->Clear() : 0;
@@ -255,7 +255,7 @@ RasterCache::Limits RasterCache::limits() const {
 
 void RasterCache::FitWindow(int width, int height) {
     std::lock_guard lock(m_mutex);
-    m_limits.bytes = std::max(m_limits.bytes, RasterCacheLimitFor(width, height));
+    if (m_limits.followsWindow) m_limits.bytes = std::max(m_limits.bytes, RasterCacheLimitFor(width, height));
 }
 
 std::string RasterCache::FileName(std::uint64_t sourceHash, int rasterWidth, int rasterHeight, int width,

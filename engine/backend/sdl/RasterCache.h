@@ -30,11 +30,14 @@ class RasterCache {
     struct Limits {
         std::uintmax_t bytes = RasterCacheLimitFor(0, 0);
         std::uintmax_t keepFree = kRasterCacheKeepFree;
+        bool followsWindow = true;  // FitWindow raises `bytes` to what a larger window needs
     };
 
-    // The one cache of this process for `dir`, made on first use; its limit then only grows (FitWindow).
-    // The first cache made also offers its files to engine::ReleaseDiskSpace, for the player's progress.
-    static std::shared_ptr<RasterCache> For(const std::filesystem::path& dir);
+    // The one cache of this process for `dir`, made on first use with `limits`; its limit then only grows
+    // (FitWindow). The first cache made also offers its files to engine::ReleaseDiskSpace, for the player's
+    // progress.
+    static std::shared_ptr<RasterCache> For(const std::filesystem::path& dir, Limits limits);
+    static std::shared_ptr<RasterCache> For(const std::filesystem::path& dir) { return For(dir, Limits{}); }
 
     RasterCache(std::filesystem::path dir, Limits limits);
     RasterCache(const RasterCache&) = delete;
@@ -42,7 +45,8 @@ class RasterCache {
 
     const std::filesystem::path& dir() const { return m_dir; }
     Limits limits() const;
-    // Raises the size limit to what a window of width x height needs; never lowers it.
+    // Raises the size limit to what a window of width x height needs (unless the limit is fixed); never
+    // lowers it.
     void FitWindow(int width, int height);
 
     // The name of a raster's file: the SVG's bytes (hashed), both sizes and the rasteriser's version.

@@ -36,7 +36,11 @@ std::vector<int16_t> Resample(const std::vector<int16_t>& samples, int fromRate,
     return out;
 }
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() = default;
+
+void SdlAudioDevice::Prepare() {
+    if (m_prepared) return;
+    m_prepared = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning(
             Concat("no sound: the audio system did not start (", SDL_GetError(), "); playing silently"));
@@ -57,6 +61,7 @@ SdlAudioDevice::SdlAudioDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    m_voice.SetVolume(m_listenerVolume);  // before the callback starts: no lock needed yet
     SDL_PauseAudioDevice(m_device, 0);
 }
 
@@ -73,6 +78,7 @@ void SdlAudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
 
 void SdlAudioDevice::Play(const AudioClip& clip) {
     m_lastStartedClip = clip.name;
+    Prepare();
     if (m_device == 0) return;
     // Made before the lock: synthesising or resampling must never hold up the sound card.
     std::vector<int16_t> samples = DeviceSamples(clip);
@@ -102,7 +108,7 @@ bool SdlAudioDevice::IsPlaying() const {
 
 void SdlAudioDevice::SetListenerVolume(float volume) {
     m_listenerVolume = ClampVolume(volume);
-    if (m_device == 0) return;
+    if (m_device == 0) return;  // Prepare gives the voice this volume
     SDL_LockAudioDevice(m_device);
     m_voice.SetVolume(m_listenerVolume);
     SDL_UnlockAudioDevice(m_device);

@@ -188,7 +188,13 @@ std::string DrawTimesVariable() {
     return name;
 }
 
-std::filesystem::path g_rasterCache;  // see SdlDrawer::SetRasterCache
+// See SdlDrawer::SetRasterCache and SetFirstFrameRasterCache.
+struct RasterCacheSetting {
+    std::filesystem::path folder;
+    bool firstFrameOnly = false;
+    std::uintmax_t bytes = 0;
+};
+RasterCacheSetting g_rasterCache;
 
 // Rasterising is the one heavy thing a drawer does; a few threads are enough for a screen's pictures.
 unsigned RasterThreads() {
@@ -199,8 +205,6 @@ unsigned RasterThreads() {
     return cores <= 1 ? 0 : std::min(cores - 1, 4u);
 #endif
 }
-
-std::filesystem::path RasterCacheFolder() { return g_rasterCache; }
 
 // What sizes a frame's sprites: the target's pixels, the largest raster asked of the rasteriser, and
 // whether the renderer is the software one (which places sprites on truncated sizes).
@@ -213,9 +217,17 @@ struct Target {
 // The drawer's raster workers, over the raster cache of this user when there is one.
 std::unique_ptr<RasterWorkers> MakeRasterWorkers(unsigned threads) {
     std::shared_ptr<RasterCache> cache;
-    if (const std::filesystem::path folder = RasterCacheFolder(); !folder.empty())
-        cache = RasterCache::For(folder);
-    return std::make_unique<RasterWorkers>(threads, std::move(cache));
+    if (!g_rasterCache.folder.empty()) {
+        RasterCache::Limits limits;
+        if (g_rasterCache.firstFrameOnly) {
+            limits.bytes = g_rasterCache.bytes;
+            limits.followsWindow = false;
+        }
+        cache = RasterCache::For(g_rasterCache.folder, limits);
+    }
+    auto workers = std::make_unique<RasterWorkers>(threads, std::move(cache));
+    if (g_rasterCache.firstFrameOnly) workers->StopStoring();  // the drawer writes its first frame's
+    return workers;
 }
 
 // A runaway size is capped at twice the target's larger side, and at what the renderer takes.
@@ -247,7 +259,7 @@ RasterRequest RequestFor(const render::Sprite& sprite, const SpriteSize& size,
                          std::shared_ptr<const std::string> source, const Target& target) {
     return {.path = sprite.path,
             .source = std::move(source),
-            .nativeSize = sprite.nativeSize,
+            .nativeSize = sprite.nativeSize(),
             .rasterWidth = size.rasterWidth,
             .rasterHeight = size.rasterHeight,
             .width = size.width,
@@ -303,6 +315,7 @@ struct SdlDrawer::Impl {
     // so there texts are rendered in their colour (and keyed by it); accelerated renderers tint for free.
     bool bakeTextColour = false;
     bool softwareRenderer = false;
+    const bool firstFrameRastersOnly = g_rasterCache.firstFrameOnly;  // see firstFrameRasters
     // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
     std::unique_ptr<RasterWorkers> workers;
     TextureKeyMap<RasterWorkers::Ticket> pending;
@@ -334,6 +347,24 @@ struct SdlDrawer::Impl {
     // microseconds textures-made" to FILE, for bench/window-frames, which looks for frames that take too long
     // in a real window.
     std::FILE* drawTimes = nullptr;
+    // Rasters for the folder kept only from the first frame, and written once that frame is on show
+    // (SdlDrawer::StoreFirstFrameRasters); firstFrameRastersOnly says so.
+    struct RasterToStore {
+        std::string name;
+        SDL_Surface* surface;
+        bool opaque;
+    };
+    std::vector<RasterToStore> firstFrameRasters;
+
+    void StoreFirstFrameRasters() {
+        for (const RasterToStore& raster : firstFrameRasters) {
+            if (RasterCache* cache = workers->cache())
+                cache->Store(raster.name, raster.surface->pixels, raster.surface->pitch, raster.surface->w,
+                             raster.surface->h, raster.opaque);
+            SDL_FreeSurface(raster.surface);
+        }
+        firstFrameRasters.clear();
+    }
 
     Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files,
          std::unique_ptr<RasterHeadStart> headStart)
@@ -371,6 +402,7 @@ struct SdlDrawer::Impl {
     }
 
     ~Impl() {
+        StoreFirstFrameRasters();
         ahead.reset();
         pending.clear();
         workers.reset();  // before the surfaces it may still hand over
@@ -548,7 +580,12 @@ struct SdlDrawer::Impl {
             return nullptr;
         }
         SDL_Texture* texture = Upload(raster.surface);
-        SDL_FreeSurface(raster.surface);
+        if (firstFrameRastersOnly && frame == 1 && !raster.fromDisk) {
+            firstFrameRasters.push_back({RasterCacheName(RequestFor(sprite, size, SvgSource(sprite.path))),
+                                         raster.surface, raster.opaque});
+        } else {
+            SDL_FreeSurface(raster.surface);
+        }
         if (!texture) {  // out of memory, not the file's fault: reported once, tried again next frame
             Report("cannot upload sprite '" + sprite.path + "' at " + std::to_string(size.width) + " x " +
                    std::to_string(size.height) + " (" + SDL_GetError() + ")");
@@ -965,6 +1002,8 @@ SdlDrawer::~SdlDrawer() = default;
 
 void SdlDrawer::Draw(const render::DrawList& list) { m_impl->Draw(list); }
 
+void SdlDrawer::StoreFirstFrameRasters() { m_impl->StoreFirstFrameRasters(); }
+
 void SdlDrawer::ReleaseTextures() {
     m_impl->DestroyTextures();
     m_impl->CreateWhitePixel();
@@ -974,7 +1013,11 @@ void SdlDrawer::ReleaseTextures() {
 
 bool SdlDrawer::Prepare(const render::DrawList& upcoming) { return m_impl->Prepare(upcoming); }
 
-void SdlDrawer::SetRasterCache(std::filesystem::path folder) { g_rasterCache = std::move(folder); }
+void SdlDrawer::SetRasterCache(std::filesystem::path folder) { g_rasterCache = {std::move(folder)}; }
+
+void SdlDrawer::SetFirstFrameRasterCache(std::filesystem::path folder, std::uintmax_t bytes) {
+    g_rasterCache = {std::move(folder), true, bytes};
+}
 
 void SdlDrawer::SetTextureBudget(std::size_t bytes) { m_impl->textures.SetBudget(bytes); }
 

@@ -54,6 +54,12 @@ class SdlDrawer {
     // instead of rasterising again (sdl::RasterCache::DefaultDir() is the user's); empty, the default, keeps
     // none. The pixels drawn are the same either way.
     static void SetRasterCache(std::filesystem::path folder);
+    // The same, keeping only what a start needs first: the rasters of each drawer's first frame, in a
+    // folder held within `bytes`. A browser's copy of the folder is read whole at every start.
+    static void SetFirstFrameRasterCache(std::filesystem::path folder, std::uintmax_t bytes);
+    // With SetFirstFrameRasterCache, writes the first frame's rasters once that frame is on show (else
+    // when the drawer goes): writing them before would delay it.
+    void StoreFirstFrameRasters();
 
     // Makes ahead the sprites of a list that is drawn soon (the next screen's): their rasters on the workers
     // and, a few each call, their textures, while they fit within the budget beside what the last frame

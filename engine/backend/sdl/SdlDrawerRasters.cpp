@@ -47,6 +47,36 @@ SDL_Surface* Rasterise(const RasterRequest& request) {
     return raster;
 }
 
+// The rasteriser rounds its size up: a side one pixel longer than asked holds less than a pixel of the
+// picture in its last row or column. On a big picture (a window's background on a phone's screen) that
+// side is cut to the size asked for rather than stretched by a fraction of a pixel, which costs a pass
+// over millions of pixels and moves nothing anyone could see. A smaller picture is stretched as before:
+// there the pass is cheap and a pixel is a larger share of it.
+constexpr long long kCutFromPixels = 1 << 20;
+int CutSide(const SDL_Surface* raster, int rasterised, int asked) {
+    const bool big = static_cast<long long>(raster->w) * raster->h >= kCutFromPixels;
+    return big && rasterised == asked + 1 ? asked : rasterised;
+}
+
+// The raster in the drawer's format, its rounded-up sides cut (CutSide), in one pass. Takes the raster.
+SDL_Surface* Converted(SDL_Surface* raster, int askedWidth, int askedHeight) {
+    const int width = CutSide(raster, raster->w, askedWidth),
+              height = CutSide(raster, raster->h, askedHeight);
+    SDL_Surface* converted = nullptr;
+    if (width == raster->w && height == raster->h) {
+        converted = SDL_ConvertSurfaceFormat(raster, kFormat, 0);
+    } else if ((converted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat))) {
+        SDL_Rect kept{0, 0, width, height};
+        SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);  // copied as it is, alpha and all
+        if (SDL_BlitSurface(raster, &kept, converted, nullptr) != 0) {
+            SDL_FreeSurface(converted);
+            converted = nullptr;
+        }
+    }
+    SDL_FreeSurface(raster);
+    return converted;
+}
+
 // Brings a surface to exactly width x height in our format, stretching it linearly as SDL's renderers do.
 // Takes the surface; returns what it has when SDL runs out of memory.
 SDL_Surface* Stretched(SDL_Surface* surface, int width, int height) {
@@ -86,7 +116,7 @@ std::string RasterCacheName(const RasterRequest& request) {
                                  request.width, request.height);
 }
 
-Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
+Raster MakeRaster(const RasterRequest& request, RasterCache* cache, bool store) {
     Raster result;
     if (cache) {
         if ((result.surface = ReadCached(*cache, request, result.opaque))) {
@@ -99,8 +129,7 @@ Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
         result.error = IMG_GetError();
         return result;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raster, kFormat, 0);
-    SDL_FreeSurface(raster);
+    SDL_Surface* converted = Converted(raster, request.rasterWidth, request.rasterHeight);
     if (!converted) {
         result.error = SDL_GetError();
         return result;
@@ -111,7 +140,7 @@ Raster MakeRaster(const RasterRequest& request, RasterCache* cache) {
     converted = Stretched(converted, request.width, request.height);
     result.surface = converted;
     result.opaque = IsOpaque(converted);
-    if (cache && converted->w == request.width && converted->h == request.height)
+    if (cache && store && converted->w == request.width && converted->h == request.height)
         cache->Store(RasterCacheName(request), converted->pixels, converted->pitch, converted->w,
                      converted->h, result.opaque);
     return result;
@@ -168,7 +197,7 @@ Raster RasterWorkers::Take(const Ticket& ticket) {
         ticket->started = true;
         std::erase(m_queue, ticket);
         lock.unlock();
-        Raster raster = MakeRaster(ticket->request, m_cache.get());
+        Raster raster = MakeRaster(ticket->request, m_cache.get(), m_storing);
         lock.lock();
         ticket->done = true;
         ticket->raster = std::move(raster);
@@ -195,7 +224,7 @@ void RasterWorkers::Work() {
         m_queue.pop_front();
         job->started = true;
         lock.unlock();
-        Raster raster = MakeRaster(job->request, m_cache.get());
+        Raster raster = MakeRaster(job->request, m_cache.get(), m_storing);
         lock.lock();
         job->raster = std::move(raster);
         job->done = true;

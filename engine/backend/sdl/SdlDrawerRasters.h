@@ -4,6 +4,7 @@
 // thread. Each raster may also be kept on disk (RasterCache), keyed by the SVG's bytes and the sizes, so a
 // later start reads the pixels instead of rasterising them again. The pixels are the same either way: a
 // raster from disk is the one that was rasterised.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -37,8 +38,9 @@ struct Raster {
     std::string error;  // why there is no surface (the rasteriser's message)
 };
 
-// Rasterises one request on the calling thread, reading and writing the disk cache when there is one.
-Raster MakeRaster(const RasterRequest& request, RasterCache* cache);
+// Rasterises one request on the calling thread, reading the disk cache when there is one and, if `store`,
+// writing what it made there.
+Raster MakeRaster(const RasterRequest& request, RasterCache* cache, bool store = true);
 
 // The name of a raster's file in the cache folder: the SVG's bytes, both sizes and the rasteriser's version.
 std::string RasterCacheName(const RasterRequest& request);
@@ -60,6 +62,8 @@ class RasterWorkers {
     bool Ready(const Ticket& ticket) const;
 
     RasterCache* cache() const { return m_cache.get(); }
+    // From now on rasters are still read from the cache but no longer written to it.
+    void StopStoring() { m_storing = false; }
     unsigned threads() const { return static_cast<unsigned>(m_threads.size()); }
 
   private:
@@ -72,6 +76,7 @@ class RasterWorkers {
     std::deque<Ticket> m_queue;
     bool m_stopping = false;
     bool m_pruneDue = false;
+    std::atomic<bool> m_storing{true};
     std::vector<std::thread> m_threads;
 };
 
