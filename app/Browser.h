@@ -14,7 +14,7 @@ namespace browser {
 bool InPage();
 
 // The folder of the first screen's rasters, a copy of the page's database "snailbrain-rasters" (read
-// into it before main, stored back after the first frame by app/browser/pre.js).
+// into it before main, stored back once the first screen has settled, by app/browser/pre.js).
 inline constexpr const char* kRasterFolder = "/rasters";
 
 // What the page's game starts with unless its command line says otherwise: the assets of the data

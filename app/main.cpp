@@ -148,10 +148,10 @@ int main(int argc, char** argv) {
     engine::sdl::SdlDrawer::SetRasterCache(engine::sdl::RasterCache::DefaultDir(kGameName));
 #else
     // A page keeps only its first screen's rasters, in its database (app/browser/pre.js reads them into
-    // the folder before main and stores them after the first frame): a phone's next start shows that
-    // screen without rasterising it. The folder is in memory, so it stays small.
+    // the folder before main and stores them once that screen has settled): a phone's next start shows
+    // the menu and its intro without rasterising them. The folder is in memory, so it stays small.
     if (browser::InPage())
-        engine::sdl::SdlDrawer::SetFirstFrameRasterCache(browser::kRasterFolder, 32u << 20);
+        engine::sdl::SdlDrawer::SetFirstScreenRasterCache(browser::kRasterFolder, 32u << 20);
 #endif
     try {
         return Run(line);

@@ -100,10 +100,10 @@ if (typeof dynCall === "undefined") {
     return Module.ccall("snailbrain_console", "string", ["string"], [line]);
   };
 
-  // ---- The first screen's rasters. The game keeps the rasters of its first frame in a folder in memory
-  // (app/main.cpp); a copy lives in the database "snailbrain-rasters", read as soon as this script runs,
-  // while the game's code is still fetched and compiled, and written into the folder before main. After
-  // the first frame the folder is stored back: new files put, the files the game pruned deleted, and the
+  // ---- The first screen's rasters. The game keeps the rasters of its first screen (the menu and its
+  // intro) in a folder in memory (app/main.cpp); a copy lives in the database "snailbrain-rasters", read
+  // as soon as this script runs, while the game's code is still fetched and compiled, and written into the
+  // folder before main. Once that screen has settled the folder is stored back: new files put, the files the game pruned deleted, and the
   // time each was last used kept, since the game prunes the ones used longest ago first. The game checks
   // every raster it reads; the names are checked here, so that nothing from the database lands outside
   // the folder.

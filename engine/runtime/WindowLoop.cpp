@@ -49,12 +49,10 @@ double WindowLoop::secondsUntilDue() const {
 bool WindowLoop::Frame(Wait wait) {
     Application& application = m_runtime.application();
     if (application.quitRequested()) return false;
-    // What may wait for the first screen waits until it is on show: opening the sound card, writing the
-    // pictures a next start shows first.
-    if (m_shown && !m_firstFrameDone) {
-        m_firstFrameDone = true;
+    // The sound card opens once the first frame is on show: opening it never delays that frame.
+    if (m_shown && !m_soundPrepared) {
+        m_soundPrepared = true;
         m_runtime.audio().Prepare();
-        m_window->FirstFrameShown();
     }
     const int fps = application.targetFrameRate() > 0 ? application.targetFrameRate() : 60;
     const double frameLength = 1.0 / fps;
@@ -94,8 +92,18 @@ bool WindowLoop::Frame(Wait wait) {
     Application::ReapFinishedLaunches();
     // Still once a frame changed nothing on screen and nothing is due within the next two frames.
     const Scene& scene = m_runtime.scene();
-    m_untilDue = scene.NextDueTime() - scene.time().time;
-    m_still = !presented && !preparing && !m_window->needsRefresh() && m_untilDue > 2 * frameLength;
+    const double sceneUntilDue = scene.NextDueTime() - scene.time().time;
+    const bool quiet =
+        !presented && !preparing && !m_window->needsRefresh() && sceneUntilDue > 2 * frameLength;
+    // The first screen has settled once it is quiet after the time an intro may take: what waited for it
+    // costs no frame anything then. Until it has, a still loop also wakes at that time to look.
+    if (quiet && !m_settled && scene.time().time >= kFirstScreenSeconds) {
+        m_settled = true;
+        m_window->FirstScreenSettled();
+    }
+    m_untilDue = m_settled ? sceneUntilDue
+                           : std::min(sceneUntilDue, std::max(0.0, kFirstScreenSeconds - scene.time().time));
+    m_still = quiet && m_untilDue > 2 * frameLength;
     return !application.quitRequested();
 }
 

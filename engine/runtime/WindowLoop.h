@@ -39,12 +39,16 @@ class WindowLoop {
     Window* window() { return m_window.get(); }
     // True while the screen is still and the loop sleeps between steps.
     bool still() const { return m_still; }
+    // The first screen has settled (Window::FirstScreenSettled has been called).
+    bool settled() const { return m_settled; }
     // While still: the real seconds from now until the scene has something due (infinite when nothing
     // is), for a caller that sleeps by itself (a browser page): nothing needs a step before then but an
     // event.
     double secondsUntilDue() const;
     // The longest a still loop goes without a step (it also reaps finished launches then).
     static constexpr double kLongestSleep = 0.5;
+    // A first screen may open with an intro: it has settled once the loop is still this long after start.
+    static constexpr double kFirstScreenSeconds = 3.0;
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -53,9 +57,10 @@ class WindowLoop {
     std::unique_ptr<Window> m_window;
     Clock::time_point m_last;  // when the game was last stepped
     bool m_still = false;
-    bool m_shown = false;           // a first frame has been presented
-    bool m_firstFrameDone = false;  // what waited for it has been done, in the frame after it
-    double m_untilDue = 0;          // while still: game seconds from m_last to the scene's next due time
+    bool m_shown = false;          // a first frame has been presented
+    bool m_soundPrepared = false;  // the sound card was asked to open, in the frame after that one
+    bool m_settled = false;        // the screen has been still once
+    double m_untilDue = 0;         // while still: game seconds from m_last to the scene's next due time
 };
 
 }  // namespace engine

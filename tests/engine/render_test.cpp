@@ -876,23 +876,27 @@ TEST_F(RenderTest, RastersKeptOnDiskAreReadBackAndDrawTheSameFrame) {
     EXPECT_EQ(ReadAll(files[0]), written) << "and is kept as it was";
 }
 
-// A page keeps only what its next start shows first: the rasters of a drawer's first frame, written once
-// that frame is on show rather than while it is drawn, and none of a later frame's.
-TEST_F(RenderTest, AFirstFrameCacheKeepsTheFirstFramesRastersWrittenOnceItIsShown) {
-    const RasterCacheFolder cache(TestFolder("first_frame_cache_test"));
-    engine::sdl::SdlDrawer::SetFirstFrameRasterCache(cache.path, 1u << 20);
+// A page keeps only what its next start shows first: the rasters a drawer makes until its first screen
+// has settled (at most the folder's limit of them), written then rather than as the frames are drawn, and
+// none made after.
+TEST_F(RenderTest, AFirstScreenCacheKeepsTheRastersMadeUntilTheScreenSettles) {
+    const RasterCacheFolder cache(TestFolder("first_screen_cache_test"));
+    // Room for two of the 40 x 20 rasters (3.2 kB each), not three.
+    engine::sdl::SdlDrawer::SetFirstScreenRasterCache(cache.path, 8000);
     const DrawList first = ListOf({SpriteItem(halves, {0, 0, 40, 20})});
     std::vector<Rgba> drawn;
     {
         HeadlessSurface surface(64, 48, assetsDir);
         surface.Draw(first);
         drawn = AllPixels(surface);
-        EXPECT_TRUE(cache.Files().empty()) << "nothing written while the first frame is drawn";
-        surface.drawer().StoreFirstFrameRasters();
-        EXPECT_EQ(cache.Files().size(), 1u);
         surface.Draw(ListOf({SpriteItem(holed, {0, 0, 40, 20})}));
-        surface.drawer().StoreFirstFrameRasters();
-        EXPECT_EQ(cache.Files().size(), 1u) << "a later frame's rasters are not kept";
+        surface.Draw(ListOf({SpriteItem(white, {0, 0, 40, 20})}));
+        EXPECT_TRUE(cache.Files().empty()) << "nothing written while the screen is still moving";
+        surface.drawer().StoreFirstScreenRasters();
+        EXPECT_EQ(cache.Files().size(), 2u) << "the first two, within the limit";
+        surface.Draw(ListOf({SpriteItem(white, {0, 0, 20, 10})}));
+        surface.drawer().StoreFirstScreenRasters();
+        EXPECT_EQ(cache.Files().size(), 2u) << "nothing made after the screen settled is kept";
     }
     HeadlessSurface next(64, 48, assetsDir);
     next.Draw(first);

@@ -278,10 +278,8 @@ struct FakeWindow final : engine::Window {
         return true;
     }
     bool needsRefresh() const override { return false; }
-    int shownAfter = -1;  // frames presented when FirstFrameShown came; -1 for never
-    void FirstFrameShown() override {
-        if (shownAfter < 0) shownAfter = presented;
-    }
+    int settledCalls = 0;
+    void FirstScreenSettled() override { ++settledCalls; }
     int prepareCalls = 0;
     int stillToPrepare = 0;  // calls that report more to make
     bool Prepare(const engine::render::DrawList&) override {
@@ -407,9 +405,10 @@ TEST(StillWindowLoop, AWindowPreparingTheNextScreenKeepsTheLoopAwakeUntilItIsDon
     }
 }
 
-// The sound card is opened, and the first screen's pictures kept for a next start, once the first frame
-// is on screen, never before it: either would hold up that frame.
-TEST(StillWindowLoop, WhatWaitsForTheFirstFrameIsDoneOnceItIsShown) {
+// The sound card is opened once the first frame is on screen, never before it (it would hold that frame
+// up), and the first screen's pictures are kept for a next start once that screen has settled: the loop
+// still, the time of an intro past.
+TEST(StillWindowLoop, WhatWaitsForTheFirstScreenIsDoneOnceItIsShownAndOnceItSettles) {
     FakeGame game(
         "snailbrain-sound-loop-prefs.txt", [](Scene& s) { s.CreateObject("o"); }, true);
     FakeBackend& fake = *game.fake;
@@ -417,7 +416,14 @@ TEST(StillWindowLoop, WhatWaitsForTheFirstFrameIsDoneOnceItIsShown) {
     engine::WindowLoop loop(game.runtime);
     ASSERT_TRUE(loop.Open());
     EXPECT_EQ(fake.sound->preparedAfter, -1) << "not while the window opens";
+    ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
+    EXPECT_EQ(fake.window->settledCalls, 0) << "the first frame presented: not still yet";
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
     EXPECT_EQ(fake.sound->preparedAfter, 1);
-    EXPECT_EQ(fake.window->shownAfter, 1);
+    ASSERT_TRUE(loop.still());
+    EXPECT_EQ(fake.window->settledCalls, 0) << "still, but an intro could still be to come";
+    game.runtime.scene().SkipTime(engine::WindowLoop::kFirstScreenSeconds);
+    fake.window->pendingMoves = 1;  // wakes the still loop, as its timer at that time would
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
+    EXPECT_EQ(fake.window->settledCalls, 1) << "once, when the loop is still after that";
 }

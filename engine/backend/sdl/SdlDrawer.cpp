@@ -188,10 +188,10 @@ std::string DrawTimesVariable() {
     return name;
 }
 
-// See SdlDrawer::SetRasterCache and SetFirstFrameRasterCache.
+// See SdlDrawer::SetRasterCache and SetFirstScreenRasterCache.
 struct RasterCacheSetting {
     std::filesystem::path folder;
-    bool firstFrameOnly = false;
+    bool firstScreenOnly = false;
     std::uintmax_t bytes = 0;
 };
 RasterCacheSetting g_rasterCache;
@@ -219,14 +219,14 @@ std::unique_ptr<RasterWorkers> MakeRasterWorkers(unsigned threads) {
     std::shared_ptr<RasterCache> cache;
     if (!g_rasterCache.folder.empty()) {
         RasterCache::Limits limits;
-        if (g_rasterCache.firstFrameOnly) {
+        if (g_rasterCache.firstScreenOnly) {
             limits.bytes = g_rasterCache.bytes;
             limits.followsWindow = false;
         }
         cache = RasterCache::For(g_rasterCache.folder, limits);
     }
     auto workers = std::make_unique<RasterWorkers>(threads, std::move(cache));
-    if (g_rasterCache.firstFrameOnly) workers->StopStoring();  // the drawer writes its first frame's
+    if (g_rasterCache.firstScreenOnly) workers->StopStoring();  // the drawer writes its first screen's
     return workers;
 }
 
@@ -315,7 +315,7 @@ struct SdlDrawer::Impl {
     // so there texts are rendered in their colour (and keyed by it); accelerated renderers tint for free.
     bool bakeTextColour = false;
     bool softwareRenderer = false;
-    const bool firstFrameRastersOnly = g_rasterCache.firstFrameOnly;  // see firstFrameRasters
+    bool keepingFirstScreen = g_rasterCache.firstScreenOnly;  // see firstScreenRasters
     // Sprite rasters being made on the workers, by texture key; a frame takes those it shows.
     std::unique_ptr<RasterWorkers> workers;
     TextureKeyMap<RasterWorkers::Ticket> pending;
@@ -347,23 +347,36 @@ struct SdlDrawer::Impl {
     // microseconds textures-made" to FILE, for bench/window-frames, which looks for frames that take too long
     // in a real window.
     std::FILE* drawTimes = nullptr;
-    // Rasters for the folder kept only from the first frame, and written once that frame is on show
-    // (SdlDrawer::StoreFirstFrameRasters); firstFrameRastersOnly says so.
+    // Rasters for the folder kept only until the first screen has settled, and written then
+    // (SdlDrawer::StoreFirstScreenRasters), while keepingFirstScreen; at most the folder's limit of them.
     struct RasterToStore {
         std::string name;
         SDL_Surface* surface;
         bool opaque;
     };
-    std::vector<RasterToStore> firstFrameRasters;
+    std::vector<RasterToStore> firstScreenRasters;
+    std::uintmax_t firstScreenBytes = 0;
 
-    void StoreFirstFrameRasters() {
-        for (const RasterToStore& raster : firstFrameRasters) {
+    void KeepForFirstScreen(const render::Sprite& sprite, const SpriteSize& size, const Raster& raster) {
+        const auto bytes = static_cast<std::uintmax_t>(raster.surface->pitch) * raster.surface->h;
+        if (firstScreenBytes + bytes > g_rasterCache.bytes) {
+            SDL_FreeSurface(raster.surface);
+            return;
+        }
+        firstScreenBytes += bytes;
+        firstScreenRasters.push_back({RasterCacheName(RequestFor(sprite, size, SvgSource(sprite.path))),
+                                      raster.surface, raster.opaque});
+    }
+
+    void StoreFirstScreenRasters() {
+        keepingFirstScreen = false;
+        for (const RasterToStore& raster : firstScreenRasters) {
             if (RasterCache* cache = workers->cache())
                 cache->Store(raster.name, raster.surface->pixels, raster.surface->pitch, raster.surface->w,
                              raster.surface->h, raster.opaque);
             SDL_FreeSurface(raster.surface);
         }
-        firstFrameRasters.clear();
+        firstScreenRasters.clear();
     }
 
     Impl(SDL_Renderer* r, std::filesystem::path assets, FontFiles files,
@@ -402,7 +415,7 @@ struct SdlDrawer::Impl {
     }
 
     ~Impl() {
-        StoreFirstFrameRasters();
+        StoreFirstScreenRasters();
         ahead.reset();
         pending.clear();
         workers.reset();  // before the surfaces it may still hand over
@@ -580,9 +593,8 @@ struct SdlDrawer::Impl {
             return nullptr;
         }
         SDL_Texture* texture = Upload(raster.surface);
-        if (firstFrameRastersOnly && frame == 1 && !raster.fromDisk) {
-            firstFrameRasters.push_back({RasterCacheName(RequestFor(sprite, size, SvgSource(sprite.path))),
-                                         raster.surface, raster.opaque});
+        if (keepingFirstScreen && !raster.fromDisk) {
+            KeepForFirstScreen(sprite, size, raster);
         } else {
             SDL_FreeSurface(raster.surface);
         }
@@ -1002,7 +1014,7 @@ SdlDrawer::~SdlDrawer() = default;
 
 void SdlDrawer::Draw(const render::DrawList& list) { m_impl->Draw(list); }
 
-void SdlDrawer::StoreFirstFrameRasters() { m_impl->StoreFirstFrameRasters(); }
+void SdlDrawer::StoreFirstScreenRasters() { m_impl->StoreFirstScreenRasters(); }
 
 void SdlDrawer::ReleaseTextures() {
     m_impl->DestroyTextures();
@@ -1015,7 +1027,7 @@ bool SdlDrawer::Prepare(const render::DrawList& upcoming) { return m_impl->Prepa
 
 void SdlDrawer::SetRasterCache(std::filesystem::path folder) { g_rasterCache = {std::move(folder)}; }
 
-void SdlDrawer::SetFirstFrameRasterCache(std::filesystem::path folder, std::uintmax_t bytes) {
+void SdlDrawer::SetFirstScreenRasterCache(std::filesystem::path folder, std::uintmax_t bytes) {
     g_rasterCache = {std::move(folder), true, bytes};
 }
 

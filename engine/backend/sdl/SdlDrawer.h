@@ -54,12 +54,14 @@ class SdlDrawer {
     // instead of rasterising again (sdl::RasterCache::DefaultDir() is the user's); empty, the default, keeps
     // none. The pixels drawn are the same either way.
     static void SetRasterCache(std::filesystem::path folder);
-    // The same, keeping only what a start needs first: the rasters of each drawer's first frame, in a
-    // folder held within `bytes`. A browser's copy of the folder is read whole at every start.
-    static void SetFirstFrameRasterCache(std::filesystem::path folder, std::uintmax_t bytes);
-    // With SetFirstFrameRasterCache, writes the first frame's rasters once that frame is on show (else
-    // when the drawer goes): writing them before would delay it.
-    void StoreFirstFrameRasters();
+    // The same, keeping only what a start needs first: the rasters a drawer makes until its first screen
+    // has settled (a menu's intro played), at most `bytes` of them, in a folder held within `bytes`. A
+    // browser's copy of the folder is read whole at every start.
+    static void SetFirstScreenRasterCache(std::filesystem::path folder, std::uintmax_t bytes);
+    // With SetFirstScreenRasterCache: the first screen has settled; writes the rasters kept until now
+    // (else they are written when the drawer goes) and keeps no more. Writing them as they were made
+    // would have slowed the frames that first showed them.
+    void StoreFirstScreenRasters();
 
     // Makes ahead the sprites of a list that is drawn soon (the next screen's): their rasters on the workers
     // and, a few each call, their textures, while they fit within the budget beside what the last frame
