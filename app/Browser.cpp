@@ -47,8 +47,8 @@ EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_
 EM_JS(void, TellFirstFrame, (), {
     if (typeof Module.onFirstFrame === "function") Module.onFirstFrame();
 });
-// The first screen has settled and its rasters are in their folder: the page stores them in its database
-// for the next start (app/browser/pre.js).
+// The first frame's rasters, and later the rest of the settled first screen's, are in their folder: the
+// page stores them in its database for the next start (app/browser/pre.js).
 EM_JS(void, KeepFirstScreen, (), {
     if (typeof Module.snailbrainStoreRasters === "function") Module.snailbrainStoreRasters();
 });
@@ -131,13 +131,15 @@ void EndGame() {
 
 void Frame() {
     const bool goOn = g_page->loop->Frame(engine::WindowLoop::Wait::Never);
-    static bool s_shown = false, s_kept = false;
-    if (!s_shown) {
-        s_shown = true;  // the first turn presents: the window has never been painted
-        TellFirstFrame();
+    static int s_turns = 0;
+    static bool s_kept = false;
+    if (s_turns < 2) {
+        ++s_turns;
+        if (s_turns == 1) TellFirstFrame();   // the first turn presents: the window has never been painted
+        if (s_turns == 2) KeepFirstScreen();  // the loop wrote the first frame's rasters in this turn
     }
     if (!s_kept && g_page->loop->settled()) {
-        s_kept = true;  // the loop wrote the settled first screen's rasters in this turn
+        s_kept = true;  // the loop wrote the rest of the settled first screen's in this turn
         KeepFirstScreen();
     }
     if (!goOn) {

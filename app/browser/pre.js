@@ -103,7 +103,8 @@ if (typeof dynCall === "undefined") {
   // ---- The first screen's rasters. The game keeps the rasters of its first screen (the menu and its
   // intro) in a folder in memory (app/main.cpp); a copy lives in the database "snailbrain-rasters", read
   // as soon as this script runs, while the game's code is still fetched and compiled, and written into the
-  // folder before main. Once that screen has settled the folder is stored back: new files put, the files the game pruned deleted, and the
+  // folder before main. Once the first frame is shown, and again once that screen has settled, the folder
+  // is stored back: new files put, the files the game pruned deleted, and the
   // time each was last used kept, since the game prunes the ones used longest ago first. The game checks
   // every raster it reads; the names are checked here, so that nothing from the database lands outside
   // the folder.
@@ -171,10 +172,17 @@ if (typeof dynCall === "undefined") {
     return found;
   }
 
+  // One copy at a time, each looking at the folder when it runs.
+  var rasterCopy = Promise.resolve();
   Module["snailbrainStoreRasters"] = function () {
+    rasterCopy = rasterCopy.then(function () {
+      return rasterDb.then(storeRasters, function () {});
+    });
+  };
+  function storeRasters(db) {
     var now;
-    try { now = listRasters(); } catch (e) { return; }
-    rasterDb.then(function (db) {
+    try { now = listRasters(); } catch (e) { return undefined; }
+    return new Promise(function (resolve) {
       var tx = db.transaction(["files", "times"], "readwrite");
       var files = tx.objectStore("files"), times = tx.objectStore("times");
       Object.keys(now).forEach(function (name) {
@@ -193,10 +201,15 @@ if (typeof dynCall === "undefined") {
           rasterKnown[name] = now[name].time;
           rasterNodes[name] = now[name].node;
         });
+        resolve();
       };
-        tx.onerror = function () { err("snailbrain: could not keep the first screen's pictures (" + tx.error + ")"); };
-      }, function () {});
-  };
+      tx.onerror = function () {
+        err("snailbrain: could not keep the first screen's pictures (" + tx.error + ")");
+        resolve();
+      };
+    });
+  }
+
 
   var preRun = Module["preRun"] || [];
   if (typeof preRun === "function") preRun = [preRun];

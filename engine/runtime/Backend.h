@@ -52,8 +52,9 @@ class Window {
         (void)upcoming;
         return false;
     }
-    // The first screen has settled (nothing on it moves any more): what waited for it (writing what a next
-    // start shows first) is done now.
+    // The first frame is on show, and later the first screen has settled (nothing on it moves any more):
+    // what waited for each (writing what a next start shows first) is done then.
+    virtual void FirstFrameShown() {}
     virtual void FirstScreenSettled() {}
     // True when the last frame presented is not final (a sprite shown stretched while its size was
     // changing): presenting the same list again changes the picture.

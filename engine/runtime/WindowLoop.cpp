@@ -49,10 +49,12 @@ double WindowLoop::secondsUntilDue() const {
 bool WindowLoop::Frame(Wait wait) {
     Application& application = m_runtime.application();
     if (application.quitRequested()) return false;
-    // The sound card opens once the first frame is on show: opening it never delays that frame.
-    if (m_shown && !m_soundPrepared) {
-        m_soundPrepared = true;
+    // What may wait for the first frame waits until it is on show: opening the sound card, writing the
+    // pictures a next start shows first.
+    if (m_shown && !m_firstFrameDone) {
+        m_firstFrameDone = true;
         m_runtime.audio().Prepare();
+        m_window->FirstFrameShown();
     }
     const int fps = application.targetFrameRate() > 0 ? application.targetFrameRate() : 60;
     const double frameLength = 1.0 / fps;

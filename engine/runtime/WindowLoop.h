@@ -57,10 +57,10 @@ class WindowLoop {
     std::unique_ptr<Window> m_window;
     Clock::time_point m_last;  // when the game was last stepped
     bool m_still = false;
-    bool m_shown = false;          // a first frame has been presented
-    bool m_soundPrepared = false;  // the sound card was asked to open, in the frame after that one
-    bool m_settled = false;        // the screen has been still once
-    double m_untilDue = 0;         // while still: game seconds from m_last to the scene's next due time
+    bool m_shown = false;           // a first frame has been presented
+    bool m_firstFrameDone = false;  // what waited for it was done, in the frame after it
+    bool m_settled = false;         // the screen has been still once
+    double m_untilDue = 0;          // while still: game seconds from m_last to the scene's next due time
 };
 
 }  // namespace engine

@@ -889,13 +889,16 @@ TEST_F(RenderTest, AFirstScreenCacheKeepsTheRastersMadeUntilTheScreenSettles) {
         HeadlessSurface surface(64, 48, assetsDir);
         surface.Draw(first);
         drawn = AllPixels(surface);
+        EXPECT_TRUE(cache.Files().empty()) << "nothing written while the first frame is drawn";
+        surface.drawer().StoreFirstScreenRasters(false);  // the first frame is on show
+        EXPECT_EQ(cache.Files().size(), 1u);
         surface.Draw(ListOf({SpriteItem(holed, {0, 0, 40, 20})}));
         surface.Draw(ListOf({SpriteItem(white, {0, 0, 40, 20})}));
-        EXPECT_TRUE(cache.Files().empty()) << "nothing written while the screen is still moving";
-        surface.drawer().StoreFirstScreenRasters();
+        EXPECT_EQ(cache.Files().size(), 1u) << "nothing written while the screen is still moving";
+        surface.drawer().StoreFirstScreenRasters(true);  // it has settled
         EXPECT_EQ(cache.Files().size(), 2u) << "the first two, within the limit";
         surface.Draw(ListOf({SpriteItem(white, {0, 0, 20, 10})}));
-        surface.drawer().StoreFirstScreenRasters();
+        surface.drawer().StoreFirstScreenRasters(true);
         EXPECT_EQ(cache.Files().size(), 2u) << "nothing made after the screen settled is kept";
     }
     HeadlessSurface next(64, 48, assetsDir);

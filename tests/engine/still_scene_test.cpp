@@ -278,6 +278,10 @@ struct FakeWindow final : engine::Window {
         return true;
     }
     bool needsRefresh() const override { return false; }
+    int shownAfter = -1;  // frames presented when FirstFrameShown came; -1 for never
+    void FirstFrameShown() override {
+        if (shownAfter < 0) shownAfter = presented;
+    }
     int settledCalls = 0;
     void FirstScreenSettled() override { ++settledCalls; }
     int prepareCalls = 0;
@@ -420,6 +424,7 @@ TEST(StillWindowLoop, WhatWaitsForTheFirstScreenIsDoneOnceItIsShownAndOnceItSett
     EXPECT_EQ(fake.window->settledCalls, 0) << "the first frame presented: not still yet";
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Frame(engine::WindowLoop::Wait::Never));
     EXPECT_EQ(fake.sound->preparedAfter, 1);
+    EXPECT_EQ(fake.window->shownAfter, 1);
     ASSERT_TRUE(loop.still());
     EXPECT_EQ(fake.window->settledCalls, 0) << "still, but an intro could still be to come";
     game.runtime.scene().SkipTime(engine::WindowLoop::kFirstScreenSeconds);

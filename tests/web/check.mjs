@@ -244,8 +244,9 @@ check("first-frame", async () => {
   return `the first frame after ${Math.round(ms)} ms (a local server, a cold start)`;
 });
 
-// The first screen's pictures go to the page's database once the first frame is shown, and the next
-// start finds them in the game's folder before main, so that it need not rasterise them again.
+// The first screen's pictures go to the page's database: the first frame's once it is shown, the rest of
+// the menu's intro once the menu has settled. The next start finds them in the game's folder before
+// main, so that it need not rasterise them again.
 check("first-screen-kept", async () => {
   const context = await browser.newContext(PHONE);
   try {
@@ -258,7 +259,7 @@ check("first-screen-kept", async () => {
         const db = open.result;
         if (!db.objectStoreNames.contains("files")) return resolve(null);
         const keys = db.transaction("files").objectStore("files").getAllKeys();
-        keys.onsuccess = () => resolve(keys.result.length ? keys.result.sort() : null);
+        keys.onsuccess = () => resolve(keys.result.length > 1 ? keys.result.sort() : null);  // the intro's too
       };
     }), 10000);
     await page.reload();

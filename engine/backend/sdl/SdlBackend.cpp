@@ -22,7 +22,8 @@ class SdlGameWindow final : public Window {
     bool Present(const render::DrawList& list) override { return m_window->Present(list); }
     bool needsRefresh() const override { return m_window->drawer().needsRefresh(); }
     bool Prepare(const render::DrawList& upcoming) override { return m_window->drawer().Prepare(upcoming); }
-    void FirstScreenSettled() override { m_window->drawer().StoreFirstScreenRasters(); }
+    void FirstFrameShown() override { m_window->drawer().StoreFirstScreenRasters(false); }
+    void FirstScreenSettled() override { m_window->drawer().StoreFirstScreenRasters(true); }
     int pixelWidth() const override { return m_window->pixelSize().width; }
     int pixelHeight() const override { return m_window->pixelSize().height; }
 

@@ -347,8 +347,9 @@ struct SdlDrawer::Impl {
     // microseconds textures-made" to FILE, for bench/window-frames, which looks for frames that take too long
     // in a real window.
     std::FILE* drawTimes = nullptr;
-    // Rasters for the folder kept only until the first screen has settled, and written then
-    // (SdlDrawer::StoreFirstScreenRasters), while keepingFirstScreen; at most the folder's limit of them.
+    // Rasters for the folder kept only until the first screen has settled, and written once the first
+    // frame is shown and then (SdlDrawer::StoreFirstScreenRasters), while keepingFirstScreen; at most the
+    // folder's limit of them.
     struct RasterToStore {
         std::string name;
         SDL_Surface* surface;
@@ -368,8 +369,8 @@ struct SdlDrawer::Impl {
                                       raster.surface, raster.opaque});
     }
 
-    void StoreFirstScreenRasters() {
-        keepingFirstScreen = false;
+    void StoreFirstScreenRasters(bool settled) {
+        if (settled) keepingFirstScreen = false;
         for (const RasterToStore& raster : firstScreenRasters) {
             if (RasterCache* cache = workers->cache())
                 cache->Store(raster.name, raster.surface->pixels, raster.surface->pitch, raster.surface->w,
@@ -415,7 +416,7 @@ struct SdlDrawer::Impl {
     }
 
     ~Impl() {
-        StoreFirstScreenRasters();
+        StoreFirstScreenRasters(true);
         ahead.reset();
         pending.clear();
         workers.reset();  // before the surfaces it may still hand over
@@ -1014,7 +1015,7 @@ SdlDrawer::~SdlDrawer() = default;
 
 void SdlDrawer::Draw(const render::DrawList& list) { m_impl->Draw(list); }
 
-void SdlDrawer::StoreFirstScreenRasters() { m_impl->StoreFirstScreenRasters(); }
+void SdlDrawer::StoreFirstScreenRasters(bool settled) { m_impl->StoreFirstScreenRasters(settled); }
 
 void SdlDrawer::ReleaseTextures() {
     m_impl->DestroyTextures();

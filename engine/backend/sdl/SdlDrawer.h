@@ -58,10 +58,10 @@ class SdlDrawer {
     // has settled (a menu's intro played), at most `bytes` of them, in a folder held within `bytes`. A
     // browser's copy of the folder is read whole at every start.
     static void SetFirstScreenRasterCache(std::filesystem::path folder, std::uintmax_t bytes);
-    // With SetFirstScreenRasterCache: the first screen has settled; writes the rasters kept until now
-    // (else they are written when the drawer goes) and keeps no more. Writing them as they were made
+    // With SetFirstScreenRasterCache: writes the rasters kept until now (those left are written when the
+    // drawer goes); once the first screen has `settled`, keeps no more. Writing them as they were made
     // would have slowed the frames that first showed them.
-    void StoreFirstScreenRasters();
+    void StoreFirstScreenRasters(bool settled);
 
     // Makes ahead the sprites of a list that is drawn soon (the next screen's): their rasters on the workers
     // and, a few each call, their textures, while they fit within the budget beside what the last frame
